@@ -1,0 +1,8 @@
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+
+int main() {
+  engine::Engine engine;
+  engine::log::Info("zentaly");
+  return 0;
+}
