@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/render_device.h"
+
+namespace engine {
+
+struct DesktopOptions {
+  std::string title = "Zentaly";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  // Stop after this many frames (0: run until the window closes); for smoke runs.
+  int maxFrames = 0;
+  // Written from the last frame when the loop ends, if not empty.
+  std::string screenshotPath;
+};
+
+// Registers the SDL-backed services on `engine`: ImageDecoder (SDL_image), FontRasterizer
+// (SDL_ttf with Andika), and the Renderer with a device: headless, an offscreen software
+// device of Screen's size; otherwise none until RunDesktop opens the window. Also sets them
+// as the process defaults (ImageDecoder::Get / FontRasterizer::Get without an engine).
+void InstallSdlServices(Engine& engine, bool headless);
+
+// An offscreen software device (no display needed) of the given size.
+std::shared_ptr<RenderDevice> CreateHeadlessDevice(int width, int height);
+
+// Opens the window and runs the frame loop: events into Input, Screen size from the
+// window, Engine::Step from the real clock (at most Engine::targetFrameRate frames a
+// second), drawing through the Renderer. Returns the exit code when the window closes.
+int RunDesktop(Engine& engine, const DesktopOptions& options);
+
+// Runs `frames` frames headless at 1/60 s each (a smoke run or a --screenshot run).
+void RunHeadless(Engine& engine, int frames);
+
+// Writes the last drawn frame of the current engine's renderer device to a PNG file.
+// False (and a logged error) when there is no frame or the file cannot be written.
+bool SaveScreenshotPng(const std::string& path);
+
+// A scene that shows the renderer: pictures in sorting order, a line and a text.
+class Scene;
+void BuildRenderDemoScene(Scene& scene);
+
+}  // namespace engine
