@@ -1,0 +1,41 @@
+#include <span>
+#include <vector>
+
+#include "engine/assets/catalogue.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+std::shared_ptr<void> Catalogue::DecodeSprite(const ResourceLocation& loc, const std::string& bytes,
+                                              std::string& error) {
+  ImageDecoder* decoder = ImageDecoder::Get();
+  if (!decoder) {
+    error = "No image decoder to load " + loc.id;
+    return nullptr;
+  }
+  auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  std::shared_ptr<Texture> texture = decoder->Decode(span, loc.id);
+  if (!texture) {
+    error = "Cannot decode the picture of \"" + loc.id + "\": " + loc.path;
+    return nullptr;
+  }
+  auto sprite = Sprite::FromTexture(std::move(texture));
+  // Games compare sprite names with picture names: the last segment of the id.
+  sprite->name = std::string(loc.stem());
+  return sprite;
+}
+
+std::shared_ptr<void> Catalogue::DecodeClip(const ResourceLocation& loc, const std::string& bytes,
+                                            std::string& error) {
+  // Clips are named after the last segment of their key, as the audio service looks them up.
+  auto clip = AudioClip::FromBytes(std::vector<uint8_t>(bytes.begin(), bytes.end()), std::string(loc.stem()));
+  if (!clip) {
+    error = "Cannot decode the sound of \"" + loc.id + "\": " + loc.path;
+    return nullptr;
+  }
+  return clip;
+}
+
+}  // namespace engine

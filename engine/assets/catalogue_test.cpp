@@ -1,0 +1,393 @@
+#include "engine/assets/catalogue.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/assets/template.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/core/log.h"
+#include "engine/render/image_decoder.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads "PIC <w> <h>" as a picture of that size; anything else is a broken file.
+class FakeDecoder : public ImageDecoder {
+ public:
+  std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name) override {
+    std::string s(bytes.begin(), bytes.end());
+    int w = 0, h = 0;
+    if (std::sscanf(s.c_str(), "PIC %d %d", &w, &h) != 2 || w <= 0 || h <= 0) return nullptr;
+    return Texture::Solid(w, h, Color{1, 0, 0, 1}, name);
+  }
+  std::shared_ptr<Texture> DecodeSvg(std::span<const uint8_t>, int, int, const std::string&) override {
+    return nullptr;
+  }
+};
+
+// A small catalogue in a folder of its own.
+class CatalogueFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> n{0};
+    dir_ = fs::temp_directory_path() /
+           ("zentaly_assets_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
+    fs::create_directories(dir_);
+    engine_.SetService<ImageDecoder>(std::make_unique<FakeDecoder>());
+    catalogue_ = &Catalogue::Get();
+    catalogue_->SetTemplates(&templates_);
+    sink_ = log::AddSink([this](log::Level level, std::string_view m) {
+      if (level == log::Level::Error) errors_.emplace_back(m);
+    });
+    log::SetQuiet(true);
+  }
+  void TearDown() override {
+    log::RemoveSink(sink_);
+    log::SetQuiet(false);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  void Write(const std::string& rel, const std::string& content) {
+    fs::path p = dir_ / rel;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << content;
+  }
+  void WriteBytes(const std::string& rel, const std::vector<uint8_t>& bytes) {
+    fs::path p = dir_ / rel;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // The standard fixture: pictures, a broken picture, a missing file, texts, data, a clip.
+  void OpenStandard() {
+    Write("AllImages/dollhouse.png", "PIC 4 2");
+    Write("AllImages/doll.png", "PIC 3 3");
+    Write("AllImages/broken.png", "not a picture");
+    Write("Json/CategoryButtons.json", R"([{"title":"Animals"}])");
+    Write("Data/levels.json", R"({"levels":[1,2,3]})");
+    Write("Data/broken.json", R"({"levels":[1,2,)");
+    WriteBytes("Audios/Game/Common/Game_3.wav", EncodeWav(std::vector<int16_t>(22050, 0), 1, 22050));
+    Write("manifest.json", R"({"version":1,"entries":[
+      {"id":"AllImages/dollhouse","address":"AllImages/dollhouse","labels":["CommonImage"],"type":"sprite","file":"AllImages/dollhouse.png"},
+      {"id":"AllImages/doll","labels":["CommonImage","Toys"],"type":"sprite","file":"AllImages/doll.png"},
+      {"id":"Json/CategoryButtons","labels":["Json"],"type":"text","file":"Json/CategoryButtons.json"},
+      {"id":"AllImages/broken","labels":["Broken"],"type":"sprite","file":"AllImages/broken.png"},
+      {"id":"AllImages/gone","labels":["Broken"],"type":"sprite","file":"AllImages/gone.png"},
+      {"id":"Data/levels","address":"Levels","labels":["Json"],"type":"data","file":"Data/levels.json"},
+      {"id":"Data/broken","labels":["Broken"],"type":"data","file":"Data/broken.json"},
+      {"id":"Audios/Game/Common/Game_3","labels":["Audio"],"type":"audio","file":"Audios/Game/Common/Game_3.wav"}
+    ]})");
+    ASSERT_TRUE(catalogue_->Open(dir_)) << catalogue_->openError();
+  }
+
+  static std::vector<std::string> Ids(const std::vector<ResourceLocation>& list) {
+    std::vector<std::string> out;
+    for (auto& l : list) out.push_back(l.id);
+    return out;
+  }
+
+  Engine engine_;
+  Catalogue* catalogue_ = nullptr;
+  TemplateRegistry templates_;
+  fs::path dir_;
+  std::vector<std::string> errors_;
+  int sink_ = 0;
+};
+
+// ---------------------------------------------------------------- opening
+
+struct BrokenManifest {
+  const char* name;
+  const char* content;  // nullptr: no manifest at all
+  const char* reason;   // part of the error
+};
+
+class BrokenManifestTest : public CatalogueFixture, public ::testing::WithParamInterface<BrokenManifest> {};
+
+TEST_P(BrokenManifestTest, IsAClearErrorAndLeavesAnEmptyCatalogue) {
+  const BrokenManifest& c = GetParam();
+  if (c.content) Write("manifest.json", c.content);
+  EXPECT_FALSE(catalogue_->Open(dir_));
+  EXPECT_FALSE(catalogue_->isOpen());
+  EXPECT_NE(catalogue_->openError().find(c.reason), std::string::npos) << catalogue_->openError();
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_TRUE(catalogue_->LoadResourceLocations("CommonImage").empty());
+  EXPECT_FALSE(catalogue_->Exists("AllImages/doll"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenManifestTest,
+    ::testing::Values(BrokenManifest{"missing", nullptr, "manifest missing"},
+                      BrokenManifest{"truncated", R"({"version":1,"entries":[{"id":)", "not valid JSON"},
+                      BrokenManifest{"empty", "", "not valid JSON"},
+                      BrokenManifest{"list", R"([1,2])", "no version 1"},
+                      BrokenManifest{"version", R"({"version":2,"entries":[]})", "no version 1"},
+                      BrokenManifest{"entries", R"({"version":1,"entries":{}})", "no \"entries\""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueFixture, BadEntriesAreSkippedOneByOne) {
+  Write("manifest.json", R"({"version":1,"entries":[
+    {"id":"A/ok","labels":["L"],"type":"text","file":"A/ok.txt"},
+    {"id":"A/escape","labels":["L"],"type":"text","file":"../../etc/passwd"},
+    {"id":"A/absolute","labels":["L"],"type":"text","file":"/etc/passwd"},
+    {"id":"A/kind","labels":["L"],"type":"movie","file":"A/kind.mp4"},
+    {"id":"A/labels","labels":"L","type":"text","file":"A/labels.txt"},
+    {"labels":["L"],"type":"text","file":"A/noid.txt"},
+    {"id":"A/ok","labels":["L"],"type":"text","file":"A/again.txt"},
+    {"id":"A/last","labels":["L"],"type":"text","file":"A/last.txt"}
+  ]})");
+  ASSERT_TRUE(catalogue_->Open(dir_));
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("L")), (std::vector<std::string>{"A/ok", "A/last"}));
+  EXPECT_EQ(errors_.size(), 5u);
+}
+
+// ---------------------------------------------------------------- lookups
+
+TEST_F(CatalogueFixture, LabelsListManifestOrderThenTemplatesInRegistrationOrder) {
+  OpenStandard();
+  templates_.Register("Games/B", {"CommonImage"}, [](TemplateBuilder& t) { t.Root("B"); });
+  templates_.Register("Games/A", {"CommonImage", "GamePrefab"}, [](TemplateBuilder& t) { t.Root("A"); });
+  auto list = catalogue_->LoadResourceLocations("CommonImage");
+  EXPECT_EQ(Ids(list),
+            (std::vector<std::string>{"AllImages/dollhouse", "AllImages/doll", "Games/B", "Games/A"}));
+  EXPECT_EQ(list[3].type, AssetType::Template);
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("Json")),
+            (std::vector<std::string>{"Json/CategoryButtons", "Data/levels"}));
+  EXPECT_TRUE(catalogue_->LoadResourceLocations("Nothing").empty());
+}
+
+TEST_F(CatalogueFixture, LocatesByAddressOrIdAndFindsByExactStem) {
+  OpenStandard();
+  templates_.Register("Games/Matching/DragToSpot_Toys", {"GamePrefab"},
+                      [](TemplateBuilder& t) { t.Root("x"); });
+  EXPECT_TRUE(catalogue_->Exists("Levels"));
+  EXPECT_TRUE(catalogue_->Exists("Data/levels"));
+  EXPECT_TRUE(catalogue_->Exists("Games/Matching/DragToSpot_Toys"));
+  EXPECT_FALSE(catalogue_->Exists("AllImages/dol"));
+  EXPECT_EQ(catalogue_->Find("doll", "CommonImage")->id, "AllImages/doll");
+  EXPECT_EQ(catalogue_->Find("house")->id, "AllImages/dollhouse");
+  EXPECT_EQ(catalogue_->Find("DragToSpot_Toys", "GamePrefab")->type, AssetType::Template);
+  EXPECT_FALSE(catalogue_->Find("doll", "Json"));
+  auto async = catalogue_->LoadResourceLocationsAsync("Toys");
+  EXPECT_FALSE(async.isDone());
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(Ids(async.result()), (std::vector<std::string>{"AllImages/doll"}));
+}
+
+// ---------------------------------------------------------------- asynchronous loads
+
+class Holder : public Component {
+ public:
+  std::vector<std::string> texts;
+  void OnText(AsyncOperation<std::string> op) { texts.push_back(op.result()); }
+};
+
+TEST_F(CatalogueFixture, LoadsCompleteOnALaterFrameNeverInsideTheCall) {
+  OpenStandard();
+  auto& holder = engine_.NewObject("holder").AddComponent<Holder>();
+  auto op = catalogue_->LoadTextAsync("Json/CategoryButtons");
+  op.Completed(holder, &Holder::OnText);
+  EXPECT_FALSE(op.isDone());
+  EXPECT_TRUE(holder.texts.empty());
+
+  // A load asked for from a completion waits for the next frame too.
+  AsyncOperation<nlohmann::json> second;
+  op.Completed([&](AsyncOperation<std::string>) { second = catalogue_->LoadDataAsync("Levels"); });
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(op.status(), AsyncStatus::Succeeded);
+  EXPECT_EQ(holder.texts, (std::vector<std::string>{R"([{"title":"Animals"}])"}));
+  ASSERT_TRUE(second.IsValid());
+  EXPECT_FALSE(second.isDone());
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(second.result()["levels"].size(), 3u);
+
+  // A callback added after completion is not run inside the call either.
+  op.Completed(holder, &Holder::OnText);
+  EXPECT_EQ(holder.texts.size(), 1u);
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(holder.texts.size(), 2u);
+}
+
+TEST_F(CatalogueFixture, ACallbackWhoseOwnerDiedIsDropped) {
+  OpenStandard();
+  Object& obj = engine_.NewObject("holder");
+  auto& holder = obj.AddComponent<Holder>();
+  bool lambdaRan = false;
+  auto op = catalogue_->LoadTextAsync("Json/CategoryButtons");
+  op.Completed(holder, &Holder::OnText).Completed(holder, [&](AsyncOperation<std::string>) {
+    lambdaRan = true;
+  });
+  engine_.Destroy(&obj);
+  engine_.Step(1 / 60.f);
+  EXPECT_TRUE(op.succeeded());
+  EXPECT_FALSE(lambdaRan);
+}
+
+struct FailureCase {
+  const char* name;
+  int kind;  // 0 text, 1 data, 2 sprite, 3 clip
+  const char* address;
+  const char* message;
+};
+
+class LoadFailureTest : public CatalogueFixture, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(LoadFailureTest, FailsWithAMessage) {
+  OpenStandard();
+  const FailureCase& c = GetParam();
+  AsyncHandle op;
+  bool called = false;
+  auto mark = [&](auto) { called = true; };
+  switch (c.kind) {
+    case 0:
+      op = catalogue_->LoadTextAsync(c.address).Completed(mark);
+      break;
+    case 1:
+      op = catalogue_->LoadDataAsync(c.address).Completed(mark);
+      break;
+    case 2:
+      op = catalogue_->LoadSpriteAsync(c.address).Completed(mark);
+      break;
+    default:
+      op = catalogue_->LoadClipAsync(c.address).Completed(mark);
+      break;
+  }
+  engine_.Step(1 / 60.f);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(op.status(), AsyncStatus::Failed);
+  EXPECT_NE(op.error().find(c.message), std::string::npos) << op.error();
+  EXPECT_EQ(catalogue_->cachedCount(), 0u);
+  EXPECT_TRUE(errors_.empty()) << "outside strict mode the caller logs";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadFailureTest,
+    ::testing::Values(FailureCase{"missing_id", 0, "Json/Nope", "Missing asset \"Json/Nope\""},
+                      FailureCase{"missing_file", 2, "AllImages/gone",
+                                  "Asset file missing for \"AllImages/gone\""},
+                      FailureCase{"broken_picture", 2, "AllImages/broken", "Cannot decode the picture"},
+                      FailureCase{"broken_json", 1, "Data/broken", "is not valid JSON"},
+                      FailureCase{"wrong_type", 3, "AllImages/doll", "is sprite, not audio"},
+                      FailureCase{"text_as_sprite", 2, "Json/CategoryButtons", "is text, not sprite"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CatalogueFixture, SpritesAndClipsAreNamedAfterTheirStem) {
+  OpenStandard();
+  auto sprite = catalogue_->LoadSpriteAsync("AllImages/doll");
+  auto clip = catalogue_->LoadClipAsync("Audios/Game/Common/Game_3");
+  engine_.Step(1 / 60.f);
+  ASSERT_TRUE(sprite.succeeded()) << sprite.error();
+  EXPECT_EQ(sprite.result()->name, "doll");
+  EXPECT_FLOAT_EQ(sprite.result()->size().x, 0.03f);
+  ASSERT_TRUE(clip.succeeded()) << clip.error();
+  EXPECT_EQ(clip.result()->name(), "Game_3");
+  EXPECT_NEAR(clip.result()->length(), 1.0f, 1e-4);
+}
+
+// ---------------------------------------------------------------- release and cache
+
+TEST_F(CatalogueFixture, ReleasingTheLastHandleFreesTheAsset) {
+  OpenStandard();
+  auto a = catalogue_->LoadSpriteAsync("AllImages/doll");
+  auto b = catalogue_->LoadSpriteAsync("AllImages/doll");
+  engine_.Step(1 / 60.f);
+  ASSERT_TRUE(a.succeeded());
+  EXPECT_EQ(a.result(), b.result()) << "one cached sprite is shared";
+  std::weak_ptr<Sprite> weak = a.result();
+
+  EXPECT_TRUE(catalogue_->Release(a));
+  EXPECT_FALSE(catalogue_->Release(a)) << "a second release has nothing to release";
+  EXPECT_TRUE(catalogue_->IsCached("AllImages/doll"));
+  std::shared_ptr<Sprite> shown = b.result();  // a renderer still showing it keeps it
+  EXPECT_TRUE(catalogue_->Release(b));
+  EXPECT_FALSE(catalogue_->IsCached("AllImages/doll"));
+  EXPECT_EQ(catalogue_->cachedCount(), 0u);
+  EXPECT_FALSE(weak.expired());
+  shown.reset();
+  a = {};
+  b = {};
+  EXPECT_TRUE(weak.expired());
+
+  AsyncHandle none;
+  EXPECT_FALSE(catalogue_->Release(none));
+}
+
+TEST_F(CatalogueFixture, ReleasingARunningLoadCancelsIt) {
+  OpenStandard();
+  bool called = false;
+  auto op = catalogue_->LoadSpriteAsync("AllImages/doll").Completed([&](auto) { called = true; });
+  EXPECT_TRUE(catalogue_->Release(op));
+  engine_.Step(1 / 60.f);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(catalogue_->cachedCount(), 0u);
+  EXPECT_FALSE(op.IsValid());
+}
+
+TEST_F(CatalogueFixture, ABatchIsOneHandleInRequestOrder) {
+  OpenStandard();
+  auto batch = catalogue_->LoadSpritesAsync({"AllImages/doll", "AllImages/dollhouse"});
+  auto byLabel = catalogue_->LoadSpritesByLabelAsync("CommonImage");
+  auto partial = catalogue_->LoadSpritesAsync({"AllImages/gone", "AllImages/doll", "AllImages/nope"});
+  engine_.Step(1 / 60.f);
+  ASSERT_TRUE(batch.succeeded());
+  ASSERT_EQ(batch.result().size(), 2u);
+  EXPECT_EQ(batch.result()[0]->name, "doll");
+  EXPECT_EQ(batch.result()[1]->name, "dollhouse");
+  ASSERT_EQ(byLabel.result().size(), 2u);
+  EXPECT_EQ(byLabel.result()[0]->name, "dollhouse");
+
+  // What could be loaded is there; the failure names the rest.
+  EXPECT_EQ(partial.status(), AsyncStatus::Failed);
+  ASSERT_EQ(partial.result().size(), 1u);
+  EXPECT_NE(partial.error().find("AllImages/gone"), std::string::npos);
+  EXPECT_NE(partial.error().find("AllImages/nope"), std::string::npos);
+
+  catalogue_->Release(batch);
+  catalogue_->Release(partial);
+  EXPECT_TRUE(catalogue_->IsCached("AllImages/doll"));
+  catalogue_->Release(byLabel);
+  EXPECT_EQ(catalogue_->cachedCount(), 0u);
+}
+
+// ---------------------------------------------------------------- strict mode
+
+TEST_F(CatalogueFixture, StrictModeRecordsEveryRequestForAMissingAsset) {
+  OpenStandard();
+  // Outside strict mode nothing is recorded.
+  catalogue_->Find("teddy");
+  catalogue_->LoadTextAsync("Json/Nope");
+  engine_.Step(1 / 60.f);
+  EXPECT_TRUE(catalogue_->strictViolations().empty());
+
+  catalogue_->SetStrict(true);
+  EXPECT_FALSE(catalogue_->TryFind("teddy")) << "a quiet probe";
+  EXPECT_TRUE(catalogue_->Find("doll"));
+  EXPECT_TRUE(catalogue_->strictViolations().empty());
+
+  catalogue_->Find("teddy", "CommonImage");
+  catalogue_->LoadSpriteAsync("AllImages/gone");
+  catalogue_->LoadSpritesAsync({"AllImages/doll", "AllImages/nope"});
+  catalogue_->InstantiateAsync("Games/Nope");
+  engine_.Step(1 / 60.f);
+  const auto& v = catalogue_->strictViolations();
+  ASSERT_EQ(v.size(), 4u);
+  EXPECT_NE(v[0].find("teddy"), std::string::npos);
+  EXPECT_NE(v[1].find("AllImages/gone"), std::string::npos);
+  EXPECT_NE(v[2].find("AllImages/nope"), std::string::npos);
+  EXPECT_NE(v[3].find("Games/Nope"), std::string::npos);
+  EXPECT_EQ(errors_.size(), 4u) << "each one is logged as an error";
+}
+
+}  // namespace
+}  // namespace engine
