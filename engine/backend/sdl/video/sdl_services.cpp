@@ -1,0 +1,158 @@
+#include "engine/backend/sdl/video/sdl_services.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name) {
+  if (!surface) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (!rgba) {
+    log::Error("Could not convert image " + name + ": " + SDL_GetError());
+    return nullptr;
+  }
+  std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(&px[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  auto tex = Texture::Create(rgba->w, rgba->h, std::move(px), name);
+  SDL_FreeSurface(rgba);
+  return tex;
+}
+
+bool TtfReady() {
+  static bool ok = [] {
+    if (TTF_WasInit() || TTF_Init() == 0) return true;
+    log::Error(std::string("Could not start the font library: ") + TTF_GetError());
+    return false;
+  }();
+  return ok;
+}
+
+}  // namespace
+
+std::shared_ptr<Texture> SdlImageDecoder::Decode(std::span<const uint8_t> bytes, const std::string& name) {
+  if (bytes.empty()) {
+    log::Error("Could not decode image " + name + ": no data");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = IMG_Load_RW(rw, 1);
+  if (!s) {
+    log::Error("Could not decode image " + name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return FromSurface(s, name);
+}
+
+std::shared_ptr<Texture> SdlImageDecoder::DecodeSvg(std::span<const uint8_t> bytes, int width, int height,
+                                                    const std::string& name) {
+  if (bytes.empty()) {
+    log::Error("Could not decode image " + name + ": no data");
+    return nullptr;
+  }
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = (width > 0 || height > 0) ? IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height))
+                                             : IMG_LoadTyped_RW(rw, 0, "SVG");
+  SDL_RWclose(rw);
+  if (!s) {
+    log::Error("Could not decode image " + name + ": " + IMG_GetError());
+    return nullptr;
+  }
+  return FromSurface(s, name);
+}
+
+SdlFontRasterizer::SdlFontRasterizer(std::string regularPath, std::string boldPath)
+    : regular_(std::move(regularPath)), bold_(std::move(boldPath)) {}
+
+SdlFontRasterizer::~SdlFontRasterizer() {
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+TTF_Font* SdlFontRasterizer::Font(int pixelSize, FontStyle style) {
+  pixelSize = std::clamp(pixelSize, 1, 1000);
+  auto key = std::make_pair(pixelSize, static_cast<int>(style));
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = nullptr;
+  if (TtfReady()) {
+    bool haveBold = style == FontStyle::Bold && std::filesystem::exists(bold_);
+    f = TTF_OpenFont(haveBold ? bold_.c_str() : regular_.c_str(), pixelSize);
+    if (f && style == FontStyle::Bold && !haveBold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+    if (!f && !warned_) {
+      warned_ = true;
+      log::Error("Could not open the font " + regular_ + ": " + TTF_GetError());
+    }
+  }
+  fonts_[key] = f;
+  return f;
+}
+
+FontMetrics SdlFontRasterizer::Metrics(int pixelSize, FontStyle style) {
+  TTF_Font* f = Font(pixelSize, style);
+  if (!f) return {pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
+  return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
+          static_cast<float>(TTF_FontLineSkip(f))};
+}
+
+float SdlFontRasterizer::MeasureAdvance(std::string_view utf8, int pixelSize, FontStyle style) {
+  if (utf8.empty()) return 0;
+  TTF_Font* f = Font(pixelSize, style);
+  std::string s(utf8);
+  int w = 0, h = 0;
+  if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) {
+    size_t chars = 0;
+    for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
+    return chars * pixelSize * 0.5f;
+  }
+  return static_cast<float>(w);
+}
+
+TextRun SdlFontRasterizer::Rasterize(std::string_view utf8, int pixelSize, FontStyle style) {
+  std::string key = std::to_string(pixelSize) + (style == FontStyle::Bold ? "b:" : "n:") + std::string(utf8);
+  ++tick_;
+  if (auto it = cache_.find(key); it != cache_.end()) {
+    it->second.used = tick_;
+    return it->second.run;
+  }
+  TextRun run;
+  run.metrics = Metrics(pixelSize, style);
+  run.advance = MeasureAdvance(utf8, pixelSize, style);
+  TTF_Font* f = Font(pixelSize, style);
+  if (f && !utf8.empty()) {
+    std::string s(utf8);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (surf)
+      run.texture = FromSurface(surf, s);
+    else
+      log::Error("Could not draw text \"" + s + "\": " + TTF_GetError());
+  }
+  // A bounded cache: when it grows large the least recently used half goes.
+  if (cache_.size() >= 4096) {
+    std::vector<uint64_t> ticks;
+    for (auto& [k, c] : cache_) ticks.push_back(c.used);
+    std::nth_element(ticks.begin(), ticks.begin() + ticks.size() / 2, ticks.end());
+    uint64_t cut = ticks[ticks.size() / 2];
+    std::erase_if(cache_, [cut](const auto& kv) { return kv.second.used < cut; });
+  }
+  cache_[key] = {run, tick_};
+  return run;
+}
+
+}  // namespace engine

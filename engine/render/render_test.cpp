@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/camera.h"
+#include "engine/core/screen.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_device.h"
+#include "engine/render/sorting_group.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kBg = 0x000000;
+
+// A 200 x 100 frame looking at 2 x 1 world units: 100 screen pixels per unit, origin in the middle.
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Screen::SetSize(200, 100);
+    device = std::make_shared<SoftwareDevice>(200, 100, 2);
+    Renderer::Install(engine, device);
+    Object& cam = NewObject("Camera");
+    camera = &cam.AddComponent<Camera>();
+    camera->orthographicSize = 0.5f;
+    camera->backgroundColor = Color::Black();
+  }
+  void TearDown() override { Screen::SetSize(1920, 1080); }
+
+  // A square sprite of one colour, `units` world units wide, at `pos`.
+  SpriteRenderer& Square(uint32_t rgb, Vec3 pos = {}, float units = 1.0f, Object* parent = nullptr) {
+    Object& o = NewObject("Square", parent);
+    o.transform().SetPosition(pos);
+    auto& sr = o.AddComponent<SpriteRenderer>();
+    int px = static_cast<int>(units * 20);
+    sr.sprite = Sprite::Create(Texture::Solid(px, px, Color::Hex(rgb)), Rect(0, 0, px, px), {0.5f, 0.5f}, 20);
+    return sr;
+  }
+  // Screen pixel (x, y from the bottom-left) of the last frame as 0xRRGGBB.
+  uint32_t Pixel(int x, int y) {
+    std::vector<uint8_t> px;
+    int w, h;
+    EXPECT_TRUE(device->ReadPixels(px, w, h));
+    const uint8_t* p = &px[(static_cast<size_t>(h - 1 - y) * w + x) * 4];
+    return (p[0] << 16) | (p[1] << 8) | p[2];
+  }
+  void Frame() { engine.Step(1.0f / 60.0f); }
+
+  Engine engine;
+  std::shared_ptr<SoftwareDevice> device;
+  Camera* camera = nullptr;
+};
+
+struct SortCase {
+  const char* name;
+  const char* layerA;
+  int orderA;
+  const char* layerB;
+  int orderB;
+  uint32_t top;
+};
+
+TEST_F(RenderTest, SortingLayersThenOrderThenHierarchy) {
+  const SortCase cases[] = {
+      {"higher order wins", "Default", 5, "Default", 1, kRed},
+      {"later layer beats higher order", "Foreground", 0, "Default", 100, kRed},
+      {"earlier layer loses", "Background", 50, "Default", -3, kBlue},
+      {"tie goes to the later sibling", "Default", 0, "Default", 0, kBlue},
+      {"layer named by a template sorts after the built-in ones", "MyTemplateLayer", -10, "Overlay", 10, kRed},
+  };
+  for (const SortCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& a = Square(kRed);
+    auto& b = Square(kBlue);
+    a.SetSortingLayerName(c.layerA);
+    a.SetSortingOrder(c.orderA);
+    b.SetSortingLayerName(c.layerB);
+    b.SetSortingOrder(c.orderB);
+    Frame();
+    EXPECT_EQ(Pixel(100, 50), c.top);
+    Destroy(&a.object());
+    Destroy(&b.object());
+    Frame();
+  }
+}
+
+TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
+  Object& group = NewObject("Group");
+  auto& sg = group.AddComponent<SortingGroup>();
+  auto& low = Square(kGreen, {}, 1.0f, &group);
+  auto& high = Square(kRed, {-0.25f, 0, 0}, 0.5f, &group);
+  low.SetSortingOrder(-1);
+  high.SetSortingOrder(50);  // high inside the group, but the group itself decides outside it
+  auto& outside = Square(kBlue, {0.25f, 0, 0}, 0.5f);
+  outside.SetSortingOrder(3);
+
+  sg.SetSortingOrder(5);
+  Frame();
+  EXPECT_EQ(Pixel(75, 50), kRed);    // red over green inside the group
+  EXPECT_EQ(Pixel(125, 50), kGreen);  // the whole group above blue
+  sg.SetSortingOrder(0);
+  Frame();
+  EXPECT_EQ(Pixel(75, 50), kRed);
+  EXPECT_EQ(Pixel(125, 50), kBlue);  // blue above every member, even order 50
+}
+
+TEST_F(RenderTest, FlipsAndRotationsProjectTheCorners) {
+  // Left half red, right half blue (texture rows are stored top first).
+  std::vector<uint8_t> px(20 * 20 * 4);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      uint8_t* p = &px[(y * 20 + x) * 4];
+      p[0] = x < 10 ? 255 : 0;
+      p[2] = x < 10 ? 0 : 255;
+      p[1] = y < 10 ? 255 : 0;  // top half also green: red+green = yellow top-left
+      p[3] = 255;
+    }
+  Object& o = NewObject("Picture");
+  auto& sr = o.AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite::Create(Texture::Create(20, 20, px), Rect(0, 0, 20, 20), {0.5f, 0.5f}, 20);
+  struct Case {
+    const char* name;
+    bool flipX, flipY;
+    Vec3 euler;
+    uint32_t topLeft, bottomRight;
+  };
+  const Case cases[] = {
+      {"plain", false, false, {}, 0xFFFF00, kBlue},
+      {"flipX", true, false, {}, 0x00FFFF, kRed},
+      {"flipY", false, true, {}, kRed, 0x00FFFF},
+      {"z 180", false, false, {0, 0, 180}, kBlue, 0xFFFF00},
+      {"y 90 is edge-on", false, false, {0, 90, 0}, kBg, kBg},
+      {"x 90 is edge-on", false, false, {90, 0, 0}, kBg, kBg},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr.flipX = c.flipX;
+    sr.flipY = c.flipY;
+    o.transform().SetEulerAngles(c.euler);
+    Frame();
+    EXPECT_EQ(Pixel(60, 90), c.topLeft);
+    EXPECT_EQ(Pixel(140, 10), c.bottomRight);
+  }
+  // 60 degrees about y halves the width: 50 pixels around the centre.
+  sr.flipX = sr.flipY = false;
+  o.transform().SetEulerAngles({0, 60, 0});
+  Frame();
+  EXPECT_NE(Pixel(80, 50), kBg);
+  EXPECT_EQ(Pixel(70, 50), kBg);
+  EXPECT_NE(Pixel(120, 50), kBg);
+  EXPECT_EQ(Pixel(130, 50), kBg);
+}
+
+TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
+  auto& below = Square(kBlue);
+  auto& above = Square(0xFFFFFF);
+  above.SetSortingOrder(1);
+  above.color = Color(1, 0, 0, 0.5f);
+  Frame();
+  uint32_t p = Pixel(100, 50);
+  EXPECT_NEAR(static_cast<int>(p >> 16), 128, 2);
+  EXPECT_EQ((p >> 8) & 255, 0u);
+  EXPECT_NEAR(static_cast<int>(p & 255), 128, 2);
+  above.color = Color(1, 1, 1, 0);
+  Frame();
+  EXPECT_EQ(Pixel(100, 50), kBlue);
+  below.color = Color(0, 0, 1, 1);
+  below.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(Pixel(100, 50), kBg);
+}
+
+TEST_F(RenderTest, LineRendererDrawsWidthAndColoursAlongItsLength) {
+  Object& o = NewObject("Line");
+  auto& lr = o.AddComponent<LineRenderer>();
+  lr.SetPositionCount(2);
+  lr.SetPosition(0, {-0.8f, 0, 0});
+  lr.SetPosition(1, {0.8f, 0, 0});
+  lr.SetPosition(7, {9, 9, 9});  // out of range: ignored
+  lr.startWidth = lr.endWidth = 0.2f;  // 20 pixels
+  lr.startColor = Color::Hex(kRed);
+  lr.endColor = Color::Hex(kBlue);
+  Frame();
+  uint32_t left = Pixel(22, 50), right = Pixel(178, 50), mid = Pixel(100, 50);
+  EXPECT_GT(left >> 16, 230u);
+  EXPECT_GT(right & 255, 230u);
+  EXPECT_NEAR(static_cast<int>(mid >> 16), 128, 6);
+  EXPECT_NE(Pixel(100, 58), kBg);
+  EXPECT_EQ(Pixel(100, 62), kBg);
+  EXPECT_EQ(Pixel(15, 50), kBg);  // no cap beyond the end point
+
+  // Local points follow the transform.
+  lr.useWorldSpace = false;
+  o.transform().SetPosition({0, 0.3f, 0});
+  Frame();
+  EXPECT_EQ(Pixel(100, 50), kBg);
+  EXPECT_NE(Pixel(100, 80), kBg);
+}
+
+TEST_F(RenderTest, SpriteMaskShowsInsideOrOutside) {
+  Object& m = NewObject("Mask");
+  m.transform().SetPosition({-0.5f, 0, 0});
+  auto& mask = m.AddComponent<SpriteMask>();
+  mask.sprite = Sprite::Create(Texture::Solid(20, 20, Color::White()), Rect(0, 0, 20, 20), {0.5f, 0.5f}, 20);
+  auto& sr = Square(kGreen, {}, 2.0f);
+  struct Case {
+    SpriteMaskInteraction interaction;
+    uint32_t left, right;
+  };
+  for (Case c : {Case{SpriteMaskInteraction::None, kGreen, kGreen},
+                 Case{SpriteMaskInteraction::VisibleInsideMask, kGreen, kBg},
+                 Case{SpriteMaskInteraction::VisibleOutsideMask, kBg, kGreen}}) {
+    sr.maskInteraction = c.interaction;
+    Frame();
+    EXPECT_EQ(Pixel(50, 50), c.left);
+    EXPECT_EQ(Pixel(150, 50), c.right);
+  }
+}
+
+struct VisibilityCounter : Component {
+  int visible = 0, invisible = 0;
+  void OnBecameVisible() override { ++visible; }
+  void OnBecameInvisible() override { ++invisible; }
+};
+
+TEST_F(RenderTest, BecameVisibleAndInvisibleFollowTheView) {
+  auto& sr = Square(kRed, {5, 0, 0}, 0.5f);
+  auto& counter = sr.object().AddComponent<VisibilityCounter>();
+  Frame();
+  EXPECT_EQ(counter.visible, 0);
+  EXPECT_FALSE(sr.isVisible());
+  EXPECT_NEAR(sr.bounds().center.x, 5.0f, 1e-5f);  // bounds while out of view
+
+  sr.transform().SetPosition({0.9f, 0, 0});  // partly in view
+  Frame();
+  Frame();
+  EXPECT_EQ(counter.visible, 1);
+  EXPECT_TRUE(sr.isVisible());
+
+  sr.SetEnabled(false);
+  Frame();
+  EXPECT_EQ(counter.invisible, 1);
+  EXPECT_NEAR(sr.bounds().size.x, 0.5f, 1e-5f);  // still measurable while hidden
+  sr.SetEnabled(true);
+  Frame();
+  EXPECT_EQ(counter.visible, 2);
+
+  camera->transform().SetPosition({-3, 0, 0});  // the camera moves away
+  Frame();
+  EXPECT_EQ(counter.invisible, 2);
+}
+
+TEST_F(RenderTest, CameraMoveAndZoomChangeWhereASpriteLands) {
+  Square(kRed, {0.5f, 0, 0}, 0.2f);  // 20 px wide, centred at x = 150
+  Frame();
+  EXPECT_EQ(Pixel(150, 50), kRed);
+  EXPECT_EQ(Pixel(100, 50), kBg);
+  camera->transform().SetPosition({0.5f, 0, -10});
+  Frame();
+  EXPECT_EQ(Pixel(100, 50), kRed);
+  EXPECT_EQ(Pixel(150, 50), kBg);
+  camera->orthographicSize = 1.0f;  // zoom out: 50 px per unit, sprite is 10 px wide
+  Frame();
+  EXPECT_EQ(Pixel(104, 50), kRed);
+  EXPECT_EQ(Pixel(107, 50), kBg);
+  camera->backgroundColor = Color::Hex(kGreen);
+  Frame();
+  EXPECT_EQ(Pixel(5, 5), kGreen);
+}
+
+TEST(RenderTexture, CuttingCopiesPixelsIntoANewTexture) {
+  // 4 x 2: left half red, right half blue; bottom row darker.
+  std::vector<uint8_t> px(4 * 2 * 4, 255);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) {
+      uint8_t* p = &px[(y * 4 + x) * 4];
+      uint8_t v = y == 0 ? 255 : 100;  // stored row 0 is the top
+      p[0] = x < 2 ? v : 0;
+      p[1] = 0;
+      p[2] = x < 2 ? 0 : v;
+    }
+  auto tex = Texture::Create(4, 2, px, "pic");
+  auto right = CutSprite(*tex, Rect(2, 0, 2, 2), {0.5f, 0.5f});
+  ASSERT_TRUE(right);
+  EXPECT_EQ(right->texture->width(), 2);
+  EXPECT_NE(right->texture.get(), tex.get());
+  EXPECT_EQ(right->GetPixel(0, 1), Color(0, 0, 1, 1));            // top row
+  EXPECT_EQ(right->GetPixel(1, 0), Color(0, 0, 100 / 255.0f, 1));  // bottom row
+  EXPECT_NEAR(right->bounds().width, 0.02f, 1e-6f);
+
+  // The cut stays as it was when the source changes later.
+  tex->SetPixels(std::vector<uint8_t>(4 * 2 * 4, 0), 4, 2);
+  EXPECT_EQ(right->GetPixel(0, 1), Color(0, 0, 1, 1));
+
+  // A sprite cut from a sprite uses the sprite's own rect; outside the texture is clipped.
+  auto whole = Sprite::Create(Texture::Create(4, 2, px), Rect(2, 0, 2, 2));
+  auto clipped = CutSprite(*whole, Rect(1, 0, 5, 5));
+  ASSERT_TRUE(clipped);
+  EXPECT_EQ(clipped->texture->width(), 1);
+  EXPECT_EQ(clipped->texture->height(), 2);
+  EXPECT_FALSE(CutSprite(*tex, Rect(10, 10, 2, 2)));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,489 @@
+#include "engine/render/software_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+inline uint32_t MulPacked(uint32_t p, uint32_t m) {  // every channel * m / 256, m in 0..256
+  uint32_t rb = (((p & 0x00FF00FFu) * m) >> 8) & 0x00FF00FFu;
+  uint32_t ag = (((p >> 8) & 0x00FF00FFu) * m) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+// (a * (256 - f) + b * f) / 256 per channel, exact for equal inputs.
+inline uint32_t LerpPacked(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t rb = ((((a & 0x00FF00FFu) * (256 - f)) + ((b & 0x00FF00FFu) * f)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((((a >> 8) & 0x00FF00FFu) * (256 - f)) + (((b >> 8) & 0x00FF00FFu) * f)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
+inline uint32_t AddSaturate(uint32_t a, uint32_t b) {
+  uint32_t out = 0;
+  for (int s = 0; s < 32; s += 8) {
+    uint32_t v = ((a >> s) & 255u) + ((b >> s) & 255u);
+    out |= std::min(v, 255u) << s;
+  }
+  return out;
+}
+
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
+
+inline uint32_t ToFixed256(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); }
+
+uint32_t Premultiply(const uint8_t* p) {
+  uint32_t a = p[3];
+  if (a == 255) return Pack(p[0], p[1], p[2], 255);
+  if (a == 0) return 0;
+  return Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
+}
+
+SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
+  SoftwareDevice::TexLevel out;
+  out.w = std::max(1, src.w / 2);
+  out.h = std::max(1, src.h / 2);
+  out.px.resize(static_cast<size_t>(out.w) * out.h);
+  for (int y = 0; y < out.h; ++y) {
+    int sy0 = std::min(src.h - 1, y * 2), sy1 = std::min(src.h - 1, y * 2 + 1);
+    for (int x = 0; x < out.w; ++x) {
+      int sx0 = std::min(src.w - 1, x * 2), sx1 = std::min(src.w - 1, x * 2 + 1);
+      uint32_t q[4] = {src.px[sy0 * src.w + sx0], src.px[sy0 * src.w + sx1], src.px[sy1 * src.w + sx0],
+                       src.px[sy1 * src.w + sx1]};
+      uint32_t o = 0;
+      for (int s = 0; s < 32; s += 8) {
+        uint32_t sum = 2;
+        for (uint32_t v : q) sum += (v >> s) & 255u;
+        o |= (sum >> 2) << s;
+      }
+      out.px[static_cast<size_t>(y) * out.w + x] = o;
+    }
+  }
+  return out;
+}
+
+enum Sampler { kWhite, kNearest, kBilinear };
+enum Tint { kNoTint, kScalar, kRgb, kVarying };
+
+struct SpanSetup {
+  const SoftwareDevice::TexLevel* level = nullptr;
+  int64_t u = 0, v = 0, du = 0, dv = 0;  // 16.16 texel coordinates at the first pixel and per pixel
+  uint32_t scalar = 256;                 // kScalar multiplier
+  uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
+  float cr = 0, cg = 0, cb = 0, ca = 0, dcr = 0, dcg = 0, dcb = 0, dca = 0;  // kVarying, 0..256 scale
+  bool additive = false;
+  MaskMode mask = MaskMode::None;
+  uint8_t cutoff = 25;
+};
+
+template <int kSampler>
+inline uint32_t Sample(const SpanSetup& s, int64_t u, int64_t v) {
+  if constexpr (kSampler == kWhite) {
+    (void)s, (void)u, (void)v;
+    return 0xFFFFFFFFu;
+  } else if constexpr (kSampler == kNearest) {
+    const auto& l = *s.level;
+    int x = std::clamp(static_cast<int>(u >> 16), 0, l.w - 1);
+    int y = std::clamp(static_cast<int>(v >> 16), 0, l.h - 1);
+    return l.px[static_cast<size_t>(y) * l.w + x];
+  } else {
+    const auto& l = *s.level;
+    int64_t uu = u - 32768, vv = v - 32768;
+    int x0 = static_cast<int>(uu >> 16), y0 = static_cast<int>(vv >> 16);
+    uint32_t fx = static_cast<uint32_t>((uu >> 8) & 255), fy = static_cast<uint32_t>((vv >> 8) & 255);
+    int x1 = std::clamp(x0 + 1, 0, l.w - 1), y1 = std::clamp(y0 + 1, 0, l.h - 1);
+    x0 = std::clamp(x0, 0, l.w - 1);
+    y0 = std::clamp(y0, 0, l.h - 1);
+    const uint32_t* r0 = &l.px[static_cast<size_t>(y0) * l.w];
+    const uint32_t* r1 = &l.px[static_cast<size_t>(y1) * l.w];
+    return LerpPacked(LerpPacked(r0[x0], r0[x1], fx), LerpPacked(r1[x0], r1[x1], fx), fy);
+  }
+}
+
+inline uint32_t TintRgb(uint32_t p, uint32_t tr, uint32_t tg, uint32_t tb, uint32_t ta) {
+  return Pack(((p & 255u) * tr) >> 8, (((p >> 8) & 255u) * tg) >> 8, (((p >> 16) & 255u) * tb) >> 8,
+              ((p >> 24) * ta) >> 8);
+}
+
+template <int kSampler, int kTint>
+void Span(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
+  int64_t u = s.u, v = s.v;
+  float cr = s.cr, cg = s.cg, cb = s.cb, ca = s.ca;
+  for (int i = 0; i < count; ++i, u += s.du, v += s.dv) {
+    uint32_t p = Sample<kSampler>(s, u, v);
+    if constexpr (kTint == kScalar) {
+      p = MulPacked(p, s.scalar);
+    } else if constexpr (kTint == kRgb) {
+      p = TintRgb(p, s.tr, s.tg, s.tb, s.ta);
+    } else if constexpr (kTint == kVarying) {
+      uint32_t ta = static_cast<uint32_t>(std::clamp(ca, 0.0f, 256.0f));
+      auto ch = [&](float c) { return static_cast<uint32_t>(std::clamp(c, 0.0f, 256.0f)) * ta >> 8; };
+      p = TintRgb(p, ch(cr), ch(cg), ch(cb), ta);
+      cr += s.dcr, cg += s.dcg, cb += s.dcb, ca += s.dca;
+    }
+    uint32_t a = p >> 24;
+    if (s.mask != MaskMode::None) {
+      if (s.mask == MaskMode::Write) {
+        if (a >= s.cutoff) mask[i] = 1;
+        continue;
+      }
+      if ((s.mask == MaskMode::Inside) != (mask[i] != 0)) continue;
+    }
+    if (a == 0 && !s.additive) continue;
+    if (s.additive)
+      dst[i] = AddSaturate(dst[i], p);
+    else if (a == 255)
+      dst[i] = p;
+    else
+      dst[i] = p + MulPacked(dst[i], 256 - a);
+  }
+}
+
+using SpanFn = void (*)(const SpanSetup&, uint32_t*, uint8_t*, int);
+
+template <int kSampler>
+SpanFn PickTint(int tint) {
+  switch (tint) {
+    case kNoTint: return &Span<kSampler, kNoTint>;
+    case kScalar: return &Span<kSampler, kScalar>;
+    case kRgb: return &Span<kSampler, kRgb>;
+    default: return &Span<kSampler, kVarying>;
+  }
+}
+
+SpanFn PickSpan(int sampler, int tint) {
+  switch (sampler) {
+    case kWhite: return PickTint<kWhite>(tint);
+    case kNearest: return PickTint<kNearest>(tint);
+    default: return PickTint<kBilinear>(tint);
+  }
+}
+
+}  // namespace
+
+SoftwareDevice::SoftwareDevice(int width, int height, int threads)
+    : width_(std::max(1, width)), height_(std::max(1, height)) {
+  frame_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
+  mask_.assign(frame_.size(), 0);
+  if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+  for (int i = 1; i < threads; ++i)
+    workers_.emplace_back([this] {
+      uint64_t seen = 0;
+      std::unique_lock lock(mu_);
+      for (;;) {
+        wake_.wait(lock, [&] { return stop_ || jobGen_ != seen; });
+        if (stop_) return;
+        seen = jobGen_;
+        while (nextJob_ < jobCount_) {
+          int j = nextJob_++;
+          const auto* fn = job_;
+          lock.unlock();
+          (*fn)(j);
+          lock.lock();
+          if (--pending_ == 0) done_.notify_all();
+        }
+      }
+    });
+}
+
+SoftwareDevice::~SoftwareDevice() {
+  {
+    std::lock_guard lock(mu_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  for (auto& t : workers_) t.join();
+}
+
+void SoftwareDevice::RunParallel(int count, const std::function<void(int)>& fn) {
+  if (workers_.empty() || count <= 1) {
+    for (int i = 0; i < count; ++i) fn(i);
+    return;
+  }
+  std::unique_lock lock(mu_);
+  job_ = &fn;
+  jobCount_ = count;
+  nextJob_ = 0;
+  pending_ = count;
+  ++jobGen_;
+  wake_.notify_all();
+  while (nextJob_ < jobCount_) {
+    int j = nextJob_++;
+    lock.unlock();
+    fn(j);
+    lock.lock();
+    --pending_;
+  }
+  done_.wait(lock, [&] { return pending_ == 0; });
+  job_ = nullptr;
+}
+
+void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+  if (width != width_ || height != height_) {
+    width_ = width;
+    height_ = height;
+    frame_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
+    mask_.assign(frame_.size(), 0);
+    hasFrame_ = false;
+  }
+  clear_ = clear;
+  cmds_.clear();
+  verts_.clear();
+  idx_.clear();
+  clipStack_.clear();
+  mask_mode_ = MaskMode::None;
+  inFrame_ = true;
+  ++frameNo_;
+  // Forget textures that have not been drawn for a while (about five seconds at 60 Hz).
+  for (auto it = cache_.begin(); it != cache_.end();)
+    it = it->second->lastFrame + 300 < frameNo_ ? cache_.erase(it) : std::next(it);
+}
+
+std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Texture& t) {
+  auto& slot = cache_[t.id()];
+  if (!slot || slot->version != t.version()) {
+    auto e = std::make_shared<TexEntry>();
+    e->version = t.version();
+    e->bilinear = t.filterMode == FilterMode::Bilinear;
+    TexLevel l0;
+    l0.w = std::max(1, t.width());
+    l0.h = std::max(1, t.height());
+    l0.px.assign(static_cast<size_t>(l0.w) * l0.h, 0);
+    const auto& src = t.pixels();
+    for (size_t i = 0; i < l0.px.size() && i * 4 + 3 < src.size(); ++i) l0.px[i] = Premultiply(&src[i * 4]);
+    e->levels.push_back(std::move(l0));
+    // Smaller levels keep pictures drawn small from sparkling; a texture that keeps
+    // changing (video) skips them, it is drawn near its own size.
+    if (t.version() <= 3)
+      while (e->levels.back().w > 8 && e->levels.back().h > 8) e->levels.push_back(HalfLevel(e->levels.back()));
+    slot = std::move(e);
+  }
+  slot->lastFrame = frameNo_;
+  return slot;
+}
+
+void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                                   std::span<const uint32_t> indices, BlendMode blend) {
+  if (!inFrame_ || indices.size() < 3 || vertices.empty()) return;
+  Cmd c;
+  if (texture) {
+    if (texture->width() <= 0 || texture->height() <= 0) return;
+    c.tex = Entry(*texture);
+  }
+  c.blend = blend;
+  c.mask = mask_mode_;
+  c.cutoff = cutoff_;
+  c.clip = clipStack_.empty() ? IRect{0, 0, width_, height_} : clipStack_.back();
+  if (c.clip.x0 >= c.clip.x1 || c.clip.y0 >= c.clip.y1) return;
+  uint32_t base = static_cast<uint32_t>(verts_.size());
+  verts_.insert(verts_.end(), vertices.begin(), vertices.end());
+  c.firstIndex = static_cast<uint32_t>(idx_.size());
+  size_t n = indices.size() / 3 * 3;
+  for (size_t i = 0; i < n; ++i) {
+    uint32_t k = indices[i];
+    idx_.push_back(k < vertices.size() ? base + k : base);
+  }
+  c.indexCount = static_cast<uint32_t>(n);
+  cmds_.push_back(std::move(c));
+}
+
+void SoftwareDevice::PushClipRect(Rect r) {
+  IRect cur = clipStack_.empty() ? IRect{0, 0, width_, height_} : clipStack_.back();
+  IRect n{static_cast<int>(std::floor(r.x + 0.5f)), static_cast<int>(std::floor(r.y + 0.5f)),
+          static_cast<int>(std::floor(r.x + r.width + 0.5f)), static_cast<int>(std::floor(r.y + r.height + 0.5f))};
+  clipStack_.push_back({std::max(cur.x0, n.x0), std::max(cur.y0, n.y0), std::min(cur.x1, n.x1), std::min(cur.y1, n.y1)});
+}
+
+void SoftwareDevice::PopClipRect() {
+  if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+void SoftwareDevice::SetMaskMode(MaskMode mode, float alphaCutoff) {
+  mask_mode_ = mode;
+  cutoff_ = static_cast<uint8_t>(std::clamp(alphaCutoff, 0.0f, 1.0f) * 255.0f + 0.5f);
+  if (cutoff_ == 0) cutoff_ = 1;
+}
+
+void SoftwareDevice::ClearMask() {
+  if (!inFrame_) return;
+  Cmd c;
+  c.kind = Cmd::ClearMask;
+  cmds_.push_back(std::move(c));
+}
+
+void SoftwareDevice::EndFrame() {
+  if (!inFrame_) return;
+  inFrame_ = false;
+  int threads = static_cast<int>(workers_.size()) + 1;
+  int bands = threads == 1 ? 1 : std::clamp(height_ / 32, 1, threads * 4);
+  std::function<void(int)> job = [&](int i) {
+    int y0 = height_ * i / bands, y1 = height_ * (i + 1) / bands;
+    RunBand(y0, y1);
+  };
+  RunParallel(bands, job);
+  hasFrame_ = true;
+  cmds_.clear();
+}
+
+void SoftwareDevice::RunBand(int y0, int y1) {
+  // Rows y0..y1 in screen coordinates (y up) are rows H-1-y of the buffer.
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
+  for (int y = y0; y < y1; ++y) {
+    size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
+    std::fill_n(&frame_[row], width_, clear);
+    std::memset(&mask_[row], 0, width_);
+  }
+  for (const Cmd& c : cmds_) {
+    if (c.kind == Cmd::ClearMask) {
+      for (int y = y0; y < y1; ++y) std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
+      continue;
+    }
+    IRect clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
+    if (clip.y0 >= clip.y1) continue;
+    for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
+      const uint32_t* k = &idx_[c.firstIndex + i];
+      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip);
+    }
+  }
+}
+
+void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip) {
+  const Vec2 pa = a.position, pb = b.position, pc = c.position;
+  float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+  if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or edge-on (also NaN)
+  float ymin = std::min({pa.y, pb.y, pc.y}), ymax = std::max({pa.y, pb.y, pc.y});
+  float xmin = std::min({pa.x, pb.x, pc.x}), xmax = std::max({pa.x, pb.x, pc.x});
+  int r0 = std::max(clip.y0, static_cast<int>(std::ceil(std::max(ymin, -1e6f) - 0.5f)));
+  int r1 = std::min(clip.y1, static_cast<int>(std::ceil(std::min(ymax, 1e6f) - 0.5f)));
+  int c0 = std::max(clip.x0, static_cast<int>(std::ceil(std::max(xmin, -1e6f) - 0.5f)));
+  int c1 = std::min(clip.x1, static_cast<int>(std::ceil(std::min(xmax, 1e6f) - 0.5f)));
+  if (r0 >= r1 || c0 >= c1) return;
+
+  // Edges with their endpoints in a canonical order, so a pixel on an edge shared by two
+  // triangles is drawn by exactly one of them.
+  struct Edge {
+    float x0, y0, x1, y1, k;
+  };
+  Edge edges[3];
+  int ne = 0;
+  auto addEdge = [&](Vec2 p, Vec2 q) {
+    if (p.y == q.y) return;
+    if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
+    edges[ne++] = {p.x, p.y, q.x, q.y, (q.x - p.x) / (q.y - p.y)};
+  };
+  addEdge(pa, pb);
+  addEdge(pb, pc);
+  addEdge(pc, pa);
+
+  const float inv = 1.0f / area;
+  auto plane = [&](float fa, float fb, float fc, float& dx, float& dy) {
+    dx = ((fb - fa) * (pc.y - pa.y) - (fc - fa) * (pb.y - pa.y)) * inv;
+    dy = ((fc - fa) * (pb.x - pa.x) - (fb - fa) * (pc.x - pa.x)) * inv;
+  };
+
+  SpanSetup s;
+  s.additive = cmd.blend == BlendMode::Additive;
+  s.mask = cmd.mask;
+  s.cutoff = cmd.cutoff;
+  int sampler = kWhite;
+  float uA = 0, vA = 0, dudx = 0, dudy = 0, dvdx = 0, dvdy = 0;
+  if (cmd.tex) {
+    const auto& levels = cmd.tex->levels;
+    float W = static_cast<float>(levels[0].w), H = static_cast<float>(levels[0].h);
+    plane(a.uv.x * W, b.uv.x * W, c.uv.x * W, dudx, dudy);
+    plane(a.uv.y * H, b.uv.y * H, c.uv.y * H, dvdx, dvdy);
+    float ratio = std::sqrt(std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy));
+    size_t level = 0;
+    while (ratio >= 2.0f && level + 1 < levels.size()) {
+      ratio *= 0.5f;
+      ++level;
+    }
+    s.level = &levels[level];
+    float sx = static_cast<float>(s.level->w) / W, sy = static_cast<float>(s.level->h) / H;
+    uA = a.uv.x * s.level->w;
+    vA = a.uv.y * s.level->h;
+    dudx *= sx, dudy *= sx, dvdx *= sy, dvdy *= sy;
+    sampler = (cmd.tex->bilinear && ratio < 0.75f) ? kBilinear : kNearest;
+  }
+  int tint = kNoTint;
+  bool sameColor = a.color == b.color && b.color == c.color;
+  float dcx[4] = {}, dcy[4] = {};
+  if (sameColor) {
+    Color k = a.color;
+    if (k.r >= 1 && k.g >= 1 && k.b >= 1 && k.a >= 1) {
+      tint = kNoTint;
+    } else if (k.r >= 1 && k.g >= 1 && k.b >= 1) {
+      tint = kScalar;
+      s.scalar = ToFixed256(k.a);
+    } else {
+      tint = kRgb;
+      s.ta = ToFixed256(k.a);
+      s.tr = ToFixed256(k.r * k.a);
+      s.tg = ToFixed256(k.g * k.a);
+      s.tb = ToFixed256(k.b * k.a);
+    }
+  } else {
+    tint = kVarying;
+    plane(a.color.r * 256, b.color.r * 256, c.color.r * 256, dcx[0], dcy[0]);
+    plane(a.color.g * 256, b.color.g * 256, c.color.g * 256, dcx[1], dcy[1]);
+    plane(a.color.b * 256, b.color.b * 256, c.color.b * 256, dcx[2], dcy[2]);
+    plane(a.color.a * 256, b.color.a * 256, c.color.a * 256, dcx[3], dcy[3]);
+    s.dcr = dcx[0], s.dcg = dcx[1], s.dcb = dcx[2], s.dca = dcx[3];
+  }
+  SpanFn span = PickSpan(sampler, tint);
+  const float clampUv = 1.0e7f;
+
+  for (int y = r0; y < r1; ++y) {
+    float yc = y + 0.5f;
+    float xl = 1e30f, xr = -1e30f;
+    for (int i = 0; i < ne; ++i) {
+      const Edge& e = edges[i];
+      if (yc < e.y0 || yc >= e.y1) continue;
+      float x = e.x0 + (yc - e.y0) * e.k;
+      xl = std::min(xl, x);
+      xr = std::max(xr, x);
+    }
+    if (xl > xr) continue;
+    int x0 = std::max(c0, static_cast<int>(std::ceil(xl - 0.5f)));
+    int x1 = std::min(c1, static_cast<int>(std::ceil(xr - 0.5f)));
+    if (x0 >= x1) continue;
+    float xc = x0 + 0.5f;
+    float ox = xc - pa.x, oy = yc - pa.y;
+    if (cmd.tex) {
+      float u = std::clamp(uA + dudx * ox + dudy * oy, -clampUv, clampUv);
+      float v = std::clamp(vA + dvdx * ox + dvdy * oy, -clampUv, clampUv);
+      s.u = static_cast<int64_t>(u * 65536.0f);
+      s.v = static_cast<int64_t>(v * 65536.0f);
+      s.du = static_cast<int64_t>(dudx * 65536.0f);
+      s.dv = static_cast<int64_t>(dvdx * 65536.0f);
+    }
+    if (tint == kVarying) {
+      s.cr = a.color.r * 256 + dcx[0] * ox + dcy[0] * oy;
+      s.cg = a.color.g * 256 + dcx[1] * ox + dcy[1] * oy;
+      s.cb = a.color.b * 256 + dcx[2] * ox + dcy[2] * oy;
+      s.ca = a.color.a * 256 + dcx[3] * ox + dcy[3] * oy;
+    }
+    size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
+    span(s, &frame_[row + x0], &mask_[row + x0], x1 - x0);
+  }
+}
+
+bool SoftwareDevice::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const {
+  if (!hasFrame_) return false;
+  width = width_;
+  height = height_;
+  rgba.resize(frame_.size() * 4);
+  std::memcpy(rgba.data(), frame_.data(), rgba.size());
+  return true;
+}
+
+const uint8_t* SoftwareDevice::framePixels() const {
+  return hasFrame_ ? reinterpret_cast<const uint8_t*>(frame_.data()) : nullptr;
+}
+
+}  // namespace engine
