@@ -95,12 +95,16 @@ Downloader& Downloader::Of(Engine& engine) {
 
 Downloader& Downloader::Current() { return Of(Engine::Current()); }
 
-bool Downloader::IsValidFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == ".." || name.size() > 255) return false;
+namespace {
+bool SafeNameShape(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
   for (unsigned char c : name)
     if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
   return true;
 }
+}  // namespace
+
+bool Downloader::IsValidFileName(std::string_view name) { return name.size() <= 255 && SafeNameShape(name); }
 
 std::string Downloader::FileNameForUrl(std::string_view url) {
   // The fragment never reaches the server, so links that differ only there are one file.
@@ -112,7 +116,7 @@ std::string Downloader::FileNameForUrl(std::string_view url) {
   size_t slash = path.rfind('/');
   std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
   if (slash != std::string_view::npos && slash < start) return {};
-  if (!IsValidFileName(name)) return {};
+  if (!SafeNameShape(name)) return {};  // a long name is shortened below
 
   std::string_view stem = name;
   std::string_view ext;
