@@ -159,6 +159,7 @@ class Manager {
   void Silence(Record& r) {
     if (r.killed) return;
     r.killed = true;
+    dirty_ = true;
     for (auto& it : r.items)
       if (it.child) Silence(*it.child);
   }
@@ -424,6 +425,8 @@ class Manager {
   }
 
   void Compact() {
+    if (!dirty_) return;
+    dirty_ = false;
     std::erase_if(top_, [](Record* r) { return r->killed || r->parent; });
     for (auto it = records_.begin(); it != records_.end();) {
       Record* r = it->second.get();
@@ -448,6 +451,7 @@ class Manager {
   std::unordered_map<uint64_t, std::unique_ptr<Record>> records_;
   std::vector<Record*> top_;
   bool inPass_ = false;
+  bool dirty_ = false;  // something died since the last compaction
   double credit_ = 0;
 };
 
