@@ -1,11 +1,13 @@
 #include "engine/assets/catalogue.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
+#include "engine/platform/settings.h"
 
 namespace engine {
 namespace {
@@ -107,6 +109,15 @@ void Catalogue::SetTemplates(const TemplateRegistry* registry) {
 }
 
 // ---------------------------------------------------------------- opening
+
+std::filesystem::path Catalogue::DefaultDir() {
+  if (auto dir = Settings::Instance().Find(kDirSetting); dir && !dir->empty()) return *dir;
+  if (const char* build = std::getenv("ZENTALY_BUILD_DIR"); build && *build)
+    return std::filesystem::path(build) / "catalogue";
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path("catalogue") : exe.parent_path() / "catalogue";
+}
 
 bool Catalogue::Open(const std::filesystem::path& dir) {
   entries_.clear();

@@ -44,6 +44,11 @@ class Catalogue {
   // Reads the manifest of `dir`. A missing or broken manifest logs a clear error, leaves
   // the catalogue with no file entries and returns false; the reason is openError().
   bool Open(const std::filesystem::path& dir);
+  // The setting that names the catalogue folder (--catalogue-dir, ZENTALY_CATALOGUE_DIR).
+  static constexpr std::string_view kDirSetting = "catalogue-dir";
+  // That setting, else $ZENTALY_BUILD_DIR/catalogue (tests), else "catalogue" beside the program.
+  static std::filesystem::path DefaultDir();
+  bool OpenDefault() { return Open(DefaultDir()); }
   bool isOpen() const { return open_; }
   const std::string& openError() const { return openError_; }
   const std::filesystem::path& dir() const { return dir_; }
