@@ -12,8 +12,10 @@
 #include "engine/assets/template.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -387,6 +389,52 @@ TEST_F(CatalogueFixture, StrictModeRecordsEveryRequestForAMissingAsset) {
   EXPECT_NE(v[2].find("AllImages/nope"), std::string::npos);
   EXPECT_NE(v[3].find("Games/Nope"), std::string::npos);
   EXPECT_EQ(errors_.size(), 4u) << "each one is logged as an error";
+}
+
+// ---------------------------------------------------------------- templates with assets
+
+class Backgrounds : public Component {
+ public:
+  std::vector<std::shared_ptr<Sprite>> bgname;
+};
+
+TEST_F(CatalogueFixture, TemplatesTakeTheirPicturesFromTheCatalogue) {
+  OpenStandard();
+  catalogue_->SetStrict(true);
+  templates_.Register("Games/Pictures", {"GamePrefab"}, [](TemplateBuilder& t) {
+    auto root = t.Root("Pictures");
+    root.Child("Doll").At(1, 0, 0).Sprite("AllImages/doll", "Foreground", 3).BoxCollider();
+    root.Child("Round").CircleCollider(0.25f, {0, 1});
+    root.Child("Box").BoxCollider({2, 1}, {0.5f, 0});
+    root.Add<Backgrounds>().bgname = t.Sprites({"AllImages/dollhouse", "AllImages/doll", "AllImages/nope"});
+  });
+  Object* root = catalogue_->Instantiate("Games/Pictures");
+  ASSERT_NE(root, nullptr);
+  auto* renderer = root->Find("Doll")->GetComponent<SpriteRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->sprite, nullptr);
+  EXPECT_EQ(renderer->sprite->name, "doll");
+  EXPECT_EQ(renderer->sortingLayerName(), "Foreground");
+  EXPECT_EQ(renderer->sortingOrder(), 3);
+  // The box woke after the sprite was set, so it fits the picture.
+  EXPECT_EQ(root->Find("Doll")->GetComponent<BoxCollider2D>()->size, Vec2(0.03f, 0.03f));
+  EXPECT_EQ(root->Find("Box")->GetComponent<BoxCollider2D>()->size, Vec2(2, 1));
+  EXPECT_FLOAT_EQ(root->Find("Round")->GetComponent<CircleCollider2D>()->radius, 0.25f);
+
+  const auto& bg = root->GetComponent<Backgrounds>()->bgname;
+  ASSERT_EQ(bg.size(), 3u);
+  EXPECT_EQ(bg[0]->name, "dollhouse");
+  EXPECT_EQ(bg[2], nullptr) << "a missing picture leaves its place empty";
+  ASSERT_EQ(catalogue_->strictViolations().size(), 1u);
+  EXPECT_NE(catalogue_->strictViolations()[0].find("AllImages/nope"), std::string::npos);
+
+  // A second instance and a later load share the one decoded picture.
+  Object* again = catalogue_->Instantiate("Games/Pictures");
+  EXPECT_EQ(again->GetComponent<Backgrounds>()->bgname[1], bg[1]);
+  auto op = catalogue_->LoadSprite("AllImages/doll");
+  EXPECT_EQ(op.result(), bg[1]);
+  catalogue_->Release(op);
+  EXPECT_EQ(renderer->sprite, bg[1]) << "kept for the trees built from the template";
 }
 
 }  // namespace

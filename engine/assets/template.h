@@ -92,7 +92,11 @@ class TemplateNode {
   // A SpriteRenderer showing the catalogue sprite `address`.
   TemplateNode& Sprite(std::string_view address, std::string_view sortingLayer = "Default", int order = 0);
   TemplateNode& BoxCollider(Vec2 size, Vec2 offset = {});
+  // A box that takes the size of the object's picture when it wakes.
+  TemplateNode& BoxCollider();
   TemplateNode& CircleCollider(float radius, Vec2 offset = {});
+  // An outline around the opaque pixels of the object's picture.
+  TemplateNode& PolygonCollider();
 
   // UI: a RectTransform with anchors, anchored position and size (pivot at the centre).
   TemplateNode& Rect(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 size);
