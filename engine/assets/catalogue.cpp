@@ -94,6 +94,7 @@ std::shared_ptr<AudioClip> Extract(const std::shared_ptr<void>& asset) {
 
 Catalogue::Catalogue(Engine& engine) : engine_(&engine), templates_(&TemplateRegistry::Global()) {
   hook_ = engine.AddHook(Phase::Poll, [this] { Poll(); });
+  InstallSpriteLookup();
 }
 
 Catalogue::~Catalogue() { engine_->RemoveHook(hook_); }
@@ -123,6 +124,8 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   entries_.clear();
   byAddress_.clear();
   byId_.clear();
+  spriteEntries_.clear();
+  byName_.clear();
   open_ = false;
   dir_ = dir;
   auto fail = [this](std::string message) {

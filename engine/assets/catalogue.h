@@ -106,6 +106,10 @@ class Catalogue {
   // lifetime (built trees share them). Null and logged when missing.
   std::shared_ptr<Sprite> TemplateSprite(std::string_view address);
   std::shared_ptr<AudioClip> TemplateClip(std::string_view address);
+  // A sprite by picture name for swaps by name (animation sprite tracks): the sprite
+  // entry whose id has that stem (FindByName's rule), kept once found. This is the lookup
+  // behind Sprite::Find while this catalogue's engine is current.
+  std::shared_ptr<Sprite> SpriteByName(std::string_view name);
 
   // --- strict mode (end-to-end tests) ---
   // Every request for a missing or unloadable asset logs an error and is recorded.
@@ -145,6 +149,7 @@ class Catalogue {
   static std::shared_ptr<void> DecodeClip(const ResourceLocation& loc, const std::string& bytes,
                                           std::string& error);
   std::shared_ptr<void> Pinned(Kind kind, std::string_view address);
+  static void InstallSpriteLookup();
   void Drop(const std::string& key);
   void Failure(const std::string& message);
   template <class T>
@@ -166,6 +171,8 @@ class Catalogue {
   std::map<std::string, CacheEntry, std::less<>> cache_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> pinned_;
   std::vector<std::function<void()>> queue_;
+  std::vector<ResourceLocation> spriteEntries_;  // filled on the first swap by name
+  std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName_;
   bool strict_ = false;
   std::vector<std::string> violations_;
 };

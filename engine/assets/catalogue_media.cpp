@@ -38,4 +38,31 @@ std::shared_ptr<void> Catalogue::DecodeClip(const ResourceLocation& loc, const s
   return clip;
 }
 
+void Catalogue::InstallSpriteLookup() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // Process-wide, so it asks whichever engine is current at the time of the swap.
+  Sprite::SetLookup([](std::string_view name) -> std::shared_ptr<Sprite> {
+    Engine* e = Engine::TryCurrent();
+    Catalogue* c = e ? e->Service<Catalogue>() : nullptr;
+    return c ? c->SpriteByName(name) : nullptr;
+  });
+}
+
+std::shared_ptr<Sprite> Catalogue::SpriteByName(std::string_view name) {
+  if (auto it = byName_.find(name); it != byName_.end()) return it->second;
+  if (spriteEntries_.empty())
+    for (const auto& loc : entries_)
+      if (loc.type == AssetType::Sprite) spriteEntries_.push_back(loc);
+  const ResourceLocation* loc = FindByName(spriteEntries_, name);
+  if (!loc) {
+    ReportMissing("sprite named \"" + std::string(name) + "\"");
+    return nullptr;
+  }
+  auto sprite = TemplateSprite(loc->id);
+  if (sprite) byName_.emplace(std::string(name), sprite);
+  return sprite;
+}
+
 }  // namespace engine

@@ -437,5 +437,22 @@ TEST_F(CatalogueFixture, TemplatesTakeTheirPicturesFromTheCatalogue) {
   EXPECT_EQ(renderer->sprite, bg[1]) << "kept for the trees built from the template";
 }
 
+TEST_F(CatalogueFixture, SwapsByNameFindTheExactPicture) {
+  OpenStandard();
+  catalogue_->SetStrict(true);
+  auto& renderer = engine_.NewObject("swap").AddComponent<SpriteRenderer>();
+  renderer.SetSpriteByName("doll");
+  ASSERT_NE(renderer.sprite, nullptr);
+  EXPECT_EQ(renderer.sprite->name, "doll");
+  auto first = renderer.sprite;
+  renderer.SetSpriteByName("dollhouse");
+  EXPECT_EQ(renderer.sprite->name, "dollhouse");
+  renderer.SetSpriteByName("doll");
+  EXPECT_EQ(renderer.sprite, first) << "found once, then shared";
+  renderer.SetSpriteByName("teddy");
+  EXPECT_EQ(renderer.sprite, first) << "an unknown name keeps the picture";
+  EXPECT_EQ(catalogue_->strictViolations().size(), 1u);
+}
+
 }  // namespace
 }  // namespace engine
