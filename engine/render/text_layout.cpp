@@ -41,11 +41,11 @@ struct NamedColor {
   uint32_t rgb;
 };
 constexpr NamedColor kNamedColors[] = {
-    {"black", 0x000000},  {"white", 0xFFFFFF},   {"red", 0xFF0000},     {"green", 0x008000},
-    {"lime", 0x00FF00},   {"blue", 0x0000FF},    {"yellow", 0xFFFF00},  {"cyan", 0x00FFFF},
-    {"aqua", 0x00FFFF},   {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"orange", 0xFFA500},
-    {"purple", 0x800080}, {"grey", 0x808080},    {"gray", 0x808080},    {"silver", 0xC0C0C0},
-    {"brown", 0xA52A2A},  {"maroon", 0x800000},  {"navy", 0x000080},    {"olive", 0x808000},
+    {"black", 0x000000},  {"white", 0xFFFFFF},    {"red", 0xFF0000},       {"green", 0x008000},
+    {"lime", 0x00FF00},   {"blue", 0x0000FF},     {"yellow", 0xFFFF00},    {"cyan", 0x00FFFF},
+    {"aqua", 0x00FFFF},   {"magenta", 0xFF00FF},  {"fuchsia", 0xFF00FF},   {"orange", 0xFFA500},
+    {"purple", 0x800080}, {"grey", 0x808080},     {"gray", 0x808080},      {"silver", 0xC0C0C0},
+    {"brown", 0xA52A2A},  {"maroon", 0x800000},   {"navy", 0x000080},      {"olive", 0x808000},
     {"teal", 0x008080},   {"darkblue", 0x0000A0}, {"lightblue", 0xADD8E6},
 };
 
@@ -95,7 +95,8 @@ bool ParseHtmlColor(std::string_view text, Color& out) {
   return false;
 }
 
-std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, std::vector<std::string>* linkIds) {
+std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor,
+                                    std::vector<std::string>* linkIds) {
   std::vector<RichSpan> spans;
   std::vector<Color> colors{baseColor};
   std::vector<int> sizes{0};
@@ -209,7 +210,9 @@ class Layouter {
     Token pending{Token::Space, {}, 0};
     bool wrapped = false;  // the current line began at a wrap: its leading spaces go
     bool any = false;
-    auto measure = [&](Piece& p) { p.width = font_.MeasureAdvance(p.text, SizeOf(*p.span, size), StyleOf(*p.span)); };
+    auto measure = [&](Piece& p) {
+      p.width = font_.MeasureAdvance(p.text, SizeOf(*p.span, size), StyleOf(*p.span));
+    };
     auto push = [&](bool byWrap) {
       lines.push_back(std::move(cur));
       cur = Line{};
@@ -279,7 +282,8 @@ class Layouter {
     }
   }
 
-  void BreakWord(const Token& t, int size, float maxWidth, Line& cur, std::vector<Line>& lines, bool& wrapped) {
+  void BreakWord(const Token& t, int size, float maxWidth, Line& cur, std::vector<Line>& lines,
+                 bool& wrapped) {
     for (const Piece& part : t.parts) {
       const std::string& s = part.text;
       int px = SizeOf(*part.span, size);
@@ -402,7 +406,8 @@ Attempt LayoutAt(Layouter& lay, const TextSettings& s, int size) {
       size_t e = k;
       while (e < l.pieces.size()) {
         const RichSpan* o = l.pieces[e].span;
-        if (o != sp && !(o->color == sp->color && o->bold == sp->bold && o->size == sp->size && o->link == sp->link))
+        if (o != sp &&
+            !(o->color == sp->color && o->bold == sp->bold && o->size == sp->size && o->link == sp->link))
           break;
         run.text += l.pieces[e].text;
         w += l.pieces[e].width;
@@ -478,7 +483,8 @@ float PreferredTextWidth(FontRasterizer& font, std::string_view text, const Text
   return LayoutText(font, text, s).textSize.x;
 }
 
-float PreferredTextHeight(FontRasterizer& font, std::string_view text, const TextSettings& settings, float width) {
+float PreferredTextHeight(FontRasterizer& font, std::string_view text, const TextSettings& settings,
+                          float width) {
   TextSettings s = settings;
   s.bestFit = false;
   s.verticalOverflow = VerticalWrapMode::Overflow;

@@ -54,7 +54,8 @@ struct RichSpan {
 // Splits `<color=#RRGGBB>`, `<color=#RRGGBBAA>`, `<color=name>`, `<b>`, `<i>` (dropped: the
 // app font has no italic), `<size=N>` and `<link="id">` tags from the text. A tag that is
 // not understood, or a closing tag without its opening, stays as literal text.
-std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor, std::vector<std::string>* linkIds);
+std::vector<RichSpan> ParseRichText(std::string_view text, Color baseColor,
+                                    std::vector<std::string>* linkIds);
 // "#RGB", "#RRGGBB", "#RRGGBBAA" or a colour name ("red", "white", ...).
 bool ParseHtmlColor(std::string_view text, Color& out);
 
@@ -74,10 +75,10 @@ struct GlyphRun {
 struct TextLayout {
   std::vector<GlyphRun> runs;
   std::vector<std::string> links;
-  int fontSize = 0;      // the size used (best fit picks it)
+  int fontSize = 0;  // the size used (best fit picks it)
   int lineCount = 0;
-  Vec2 textSize;         // the widest line and the total height of the lines
-  bool fits = true;      // nothing was cut off and nothing overflows the box
+  Vec2 textSize;     // the widest line and the total height of the lines
+  bool fits = true;  // nothing was cut off and nothing overflows the box
   // The link under a point of the box, or -1.
   int FindLinkAt(Vec2 boxPoint) const;
 };
@@ -87,7 +88,8 @@ struct TextLayout {
 TextLayout LayoutText(FontRasterizer& font, std::string_view text, const TextSettings& settings);
 // The width the text needs on one line per paragraph, and the height it needs at `width`.
 float PreferredTextWidth(FontRasterizer& font, std::string_view text, const TextSettings& settings);
-float PreferredTextHeight(FontRasterizer& font, std::string_view text, const TextSettings& settings, float width);
+float PreferredTextHeight(FontRasterizer& font, std::string_view text, const TextSettings& settings,
+                          float width);
 
 // UTF-8 helpers shared by text users (input fields count and mask characters).
 size_t Utf8Length(std::string_view s);
