@@ -143,8 +143,10 @@ std::shared_ptr<Pending> Client::Start(Handle<Component> owner, bool bound, Requ
   curl_easy_setopt(easy, CURLOPT_URL, state->url.c_str());
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, state.get());
-  long ms = static_cast<long>(std::lround(std::max(0.001f, request.timeoutSeconds) * 1000.0f));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+  if (request.timeoutSeconds > 0) {
+    long ms = std::max(1L, static_cast<long>(std::lround(request.timeoutSeconds * 1000.0f)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, ms);
+  }
   if (request.method == Method::Post) {
     if (!request.body.empty()) {
       state->postData = std::move(request.body);

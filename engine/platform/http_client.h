@@ -40,7 +40,7 @@ struct Request {
   std::string body;  // POST: sent as it is, with `contentType`
   std::string contentType = "application/json";
   std::vector<std::string> headers;  // "Name: value"
-  float timeoutSeconds = 15;         // the whole request, connection included
+  float timeoutSeconds = 15;         // the whole request, connection included; 0: none
 };
 
 struct Response {

@@ -41,6 +41,12 @@ class HttpClientTest : public ::testing::Test {
         return true;
       });
     });
+    s.Get("/to-plain", [](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect("http://127.0.0.1:1/elsewhere");
+    });
+    s.Get("/to-echo", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_redirect(server.Url("/echo?q=moved"));
+    });
     s.Post("/form", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });
@@ -134,6 +140,33 @@ TEST_F(HttpClientTest, PlainHttpToAnotherHostIsRejectedBeforeAnyConnection) {
   req.query = {{"password", "secret"}};
   Response r = Run(req);
   EXPECT_NE(r.error.find("Insecure URL rejected"), std::string::npos) << r.error;
+}
+
+TEST_F(HttpClientTest, RedirectsAreFollowedOnlyOverHttps) {
+  Response moved = Get("/to-echo");
+  ASSERT_TRUE(moved.succeeded()) << moved.error;
+  EXPECT_EQ(moved.body, "moved|");
+  Response downgraded = Get("/to-plain");
+  EXPECT_TRUE(downgraded.isNetworkError()) << downgraded.status;
+}
+
+TEST_F(HttpClientTest, PlainHttpIsAcceptedForLoopback) {
+  httplib::Server plain;
+  plain.Get("/hi",
+            [](const httplib::Request&, httplib::Response& res) { res.set_content("hi", "text/plain"); });
+  int port = plain.bind_to_any_port("127.0.0.1");
+  std::thread t([&] { plain.listen_after_bind(); });
+  while (!plain.is_running()) std::this_thread::yield();
+  for (std::string host : {"127.0.0.1", "localhost"}) {
+    Request req;
+    req.url = "http://" + host + ":" + std::to_string(port) + "/hi";
+    req.headers = {"Connection: close"};  // the server's stop waits out kept-alive connections
+    Response r = Run(req);
+    EXPECT_TRUE(r.succeeded()) << host << ": " << r.error;
+    EXPECT_EQ(r.body, "hi") << host;
+  }
+  plain.stop();
+  t.join();
 }
 
 TEST_F(HttpClientTest, UntrustedCertificateIsRefused) {
