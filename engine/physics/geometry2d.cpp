@@ -73,13 +73,16 @@ bool CoresOverlap(PieceView a, PieceView b, float tolerance) {
   return true;
 }
 
-float CoreDistance(PieceView a, PieceView b) {
-  if (CoresOverlap(a, b, 0.0f)) return 0.0f;
-  // Disjoint convex cores: the closest pair has a vertex of one of them.
+// For cores known to be apart: the closest pair has a vertex of one of them.
+float DisjointDistance(PieceView a, PieceView b) {
   float best = std::numeric_limits<float>::max();
   for (int i = 0; i < a.n; ++i) best = std::min(best, PointFeatureDistance(a.v[i], b));
   for (int i = 0; i < b.n; ++i) best = std::min(best, PointFeatureDistance(b.v[i], a));
   return best;
+}
+
+float CoreDistance(PieceView a, PieceView b) {
+  return CoresOverlap(a, b, 0.0f) ? 0.0f : DisjointDistance(a, b);
 }
 
 // Drops repeated and collinear corners, closing point included.
@@ -176,20 +179,24 @@ bool Affine2::CollapsesArea() const {
 }
 
 void WorldShape::ComputeBox() {
-  bool first = true;
-  for (const Piece& p : pieces)
-    for (uint32_t i = 0; i < p.count; ++i) {
+  for (Piece& p : pieces) {
+    Vec2 lo = verts[p.first], hi = lo;
+    for (uint32_t i = 1; i < p.count; ++i) {
       Vec2 v = verts[p.first + i];
-      Vec2 lo{v.x - p.radius, v.y - p.radius}, hi{v.x + p.radius, v.y + p.radius};
-      if (first) {
-        box = {lo, hi};
-        first = false;
-      } else {
-        box.min = {std::min(box.min.x, lo.x), std::min(box.min.y, lo.y)};
-        box.max = {std::max(box.max.x, hi.x), std::max(box.max.y, hi.y)};
-      }
+      lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+      hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
     }
-  if (first) box = {};
+    p.box = {{lo.x - p.radius, lo.y - p.radius}, {hi.x + p.radius, hi.y + p.radius}};
+  }
+  if (pieces.empty()) {
+    box = {};
+    return;
+  }
+  box = pieces.front().box;
+  for (const Piece& p : pieces) {
+    box.min = {std::min(box.min.x, p.box.min.x), std::min(box.min.y, p.box.min.y)};
+    box.max = {std::max(box.max.x, p.box.max.x), std::max(box.max.y, p.box.max.y)};
+  }
 }
 
 bool Touch(PieceView a, PieceView b, float tolerance) {
@@ -197,14 +204,16 @@ bool Touch(PieceView a, PieceView b, float tolerance) {
   float r = a.radius + b.radius;
   if (r <= 0) return CoresOverlap(a, b, tolerance);
   if (CoresOverlap(a, b, 0.0f)) return true;
-  return CoreDistance(a, b) <= r + tolerance;
+  return DisjointDistance(a, b) <= r + tolerance;
 }
 
 bool Touch(const WorldShape& a, const WorldShape& b, float tolerance) {
   if (a.empty() || b.empty() || !a.box.Overlaps(b.box, tolerance)) return false;
-  for (const auto& pa : a.pieces)
+  for (const auto& pa : a.pieces) {
+    if (!pa.box.Overlaps(b.box, tolerance)) continue;
     for (const auto& pb : b.pieces)
-      if (Touch(a.View(pa), b.View(pb), tolerance)) return true;
+      if (pa.box.Overlaps(pb.box, tolerance) && Touch(a.View(pa), b.View(pb), tolerance)) return true;
+  }
   return false;
 }
 
@@ -212,7 +221,7 @@ bool Contains(const WorldShape& s, Vec2 p, float tolerance) {
   if (s.empty() || !s.box.Contains(p, tolerance)) return false;
   PieceView point{&p, 1, 0};
   for (const auto& piece : s.pieces)
-    if (Touch(point, s.View(piece), tolerance)) return true;
+    if (piece.box.Contains(p, tolerance) && Touch(point, s.View(piece), tolerance)) return true;
   return false;
 }
 

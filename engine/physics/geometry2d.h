@@ -53,6 +53,7 @@ struct WorldShape {
     uint32_t first = 0;
     uint32_t count = 0;
     float radius = 0;
+    Aabb box;  // filled by ComputeBox
   };
   std::vector<Vec2> verts;
   std::vector<Piece> pieces;
@@ -67,8 +68,10 @@ struct WorldShape {
     pieces.clear();
     box = {};
   }
-  void AddPiece(uint32_t first, uint32_t count, float radius) { pieces.push_back({first, count, radius}); }
-  void ComputeBox();  // from verts and radii
+  void AddPiece(uint32_t first, uint32_t count, float radius) {
+    pieces.push_back({first, count, radius, {}});
+  }
+  void ComputeBox();  // the pieces' boxes and the whole one, from verts and radii
 };
 
 // Touching within `tolerance` (world units): sharing an edge counts.
