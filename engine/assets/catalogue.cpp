@@ -172,20 +172,23 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
 
 // ---------------------------------------------------------------- lookups
 
-std::vector<ResourceLocation> Catalogue::LoadResourceLocations(std::string_view label) const {
+std::vector<ResourceLocation> Catalogue::LoadResourceLocations(std::string_view label,
+                                                               std::optional<AssetType> type) const {
   std::vector<ResourceLocation> out;
   for (const auto& loc : entries_)
-    if (loc.HasLabel(label)) out.push_back(loc);
-  for (const auto& t : templates_->entries())
-    if (std::find(t.labels.begin(), t.labels.end(), label) != t.labels.end())
-      out.push_back(TemplateLocation(t));
+    if (loc.HasLabel(label) && (!type || loc.type == *type)) out.push_back(loc);
+  if (!type || *type == AssetType::Template)
+    for (const auto& t : templates_->entries())
+      if (std::find(t.labels.begin(), t.labels.end(), label) != t.labels.end())
+        out.push_back(TemplateLocation(t));
   return out;
 }
 
-AsyncOperation<std::vector<ResourceLocation>> Catalogue::LoadResourceLocationsAsync(std::string_view label) {
+AsyncOperation<std::vector<ResourceLocation>> Catalogue::LoadResourceLocationsAsync(
+    std::string_view label, std::optional<AssetType> type) {
   auto op = NewOperation<std::vector<ResourceLocation>>(label);
-  Enqueue([this, op, label = std::string(label)]() mutable {
-    op.Finish(AsyncStatus::Succeeded, "", LoadResourceLocations(label));
+  Enqueue([this, op, label = std::string(label), type]() mutable {
+    if (!op.state_->released) op.Finish(AsyncStatus::Succeeded, "", LoadResourceLocations(label, type));
   });
   return op;
 }

@@ -57,11 +57,13 @@ class Catalogue {
   const TemplateRegistry& templates() const { return *templates_; }
 
   // --- lookups ---
-  // Every location that carries `label`: manifest entries in manifest order, then
-  // templates in registration order.
-  std::vector<ResourceLocation> LoadResourceLocations(std::string_view label) const;
+  // Every location that carries `label` (and is of `type`, when given): manifest entries
+  // in manifest order, then templates in registration order.
+  std::vector<ResourceLocation> LoadResourceLocations(std::string_view label,
+                                                      std::optional<AssetType> type = std::nullopt) const;
   // The same, answered on a later frame like the loads.
-  AsyncOperation<std::vector<ResourceLocation>> LoadResourceLocationsAsync(std::string_view label);
+  AsyncOperation<std::vector<ResourceLocation>> LoadResourceLocationsAsync(
+      std::string_view label, std::optional<AssetType> type = std::nullopt);
   // The entry whose address (or else id) is exactly `address`; null when there is none.
   std::optional<ResourceLocation> Locate(std::string_view address) const;
   bool Exists(std::string_view address) const { return Locate(address).has_value(); }

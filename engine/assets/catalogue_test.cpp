@@ -13,6 +13,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
+#include "engine/platform/settings.h"
 #include "engine/render/image_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -154,6 +155,31 @@ TEST_F(CatalogueFixture, BadEntriesAreSkippedOneByOne) {
   EXPECT_EQ(errors_.size(), 5u);
 }
 
+TEST_F(CatalogueFixture, TheFolderComesFromTheSettingBeforeTheBuildFolder) {
+  const char* build = std::getenv("ZENTALY_BUILD_DIR");
+  Settings::Instance().Set(Catalogue::kDirSetting, "/srv/cat");
+  EXPECT_EQ(Catalogue::DefaultDir(), fs::path("/srv/cat"));
+  Settings::Instance().Unset(Catalogue::kDirSetting);
+  if (build && *build) {
+    EXPECT_EQ(Catalogue::DefaultDir(), fs::path(build) / "catalogue");
+  }
+}
+
+// The generator's manifest, when it has been built: every entry reads and every file is there.
+TEST_F(CatalogueFixture, TheBuiltCatalogueOpensWhole) {
+  fs::path dir = Catalogue::DefaultDir();
+  if (!fs::exists(dir / "manifest.json")) GTEST_SKIP() << "no catalogue built at " << dir;
+  ASSERT_TRUE(catalogue_->Open(dir)) << catalogue_->openError();
+  EXPECT_TRUE(errors_.empty()) << errors_.front();
+  int checked = 0;
+  for (const char* label : {"CommonImage", "ButtonImage", "Json", "Audio"})
+    for (const auto& loc : catalogue_->LoadResourceLocations(label)) {
+      EXPECT_TRUE(fs::exists(loc.path)) << loc.id << ": " << loc.path;
+      ++checked;
+    }
+  EXPECT_GT(checked, 0);
+}
+
 // ---------------------------------------------------------------- lookups
 
 TEST_F(CatalogueFixture, LabelsListManifestOrderThenTemplatesInRegistrationOrder) {
@@ -164,6 +190,10 @@ TEST_F(CatalogueFixture, LabelsListManifestOrderThenTemplatesInRegistrationOrder
   EXPECT_EQ(Ids(list),
             (std::vector<std::string>{"AllImages/dollhouse", "AllImages/doll", "Games/B", "Games/A"}));
   EXPECT_EQ(list[3].type, AssetType::Template);
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("CommonImage", AssetType::Template)),
+            (std::vector<std::string>{"Games/B", "Games/A"}));
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("Json", AssetType::Data)),
+            (std::vector<std::string>{"Data/levels"}));
   EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("Json")),
             (std::vector<std::string>{"Json/CategoryButtons", "Data/levels"}));
   EXPECT_TRUE(catalogue_->LoadResourceLocations("Nothing").empty());
