@@ -33,6 +33,17 @@ class DownloaderTest : public ::testing::Test {
     s.Get("/files/sheet.pdf", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(Body(300000), "application/pdf");
     });
+    s.Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+      res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+        if (offset >= 3000) {
+          sink.done();
+          return true;
+        }
+        std::string part(1000, 'c');
+        sink.write(part.data(), part.size());
+        return true;
+      });
+    });
     s.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
       res.status = std::stoi(req.matches[1]);
       res.set_content("error page", "text/html");
@@ -94,6 +105,16 @@ TEST_F(DownloaderTest, StoresTheFileAndReportsProgressUpToTheTotal) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back(), std::make_pair(int64_t{300000}, int64_t{300000}));
   for (size_t i = 1; i < events.size(); ++i) EXPECT_GE(events[i].first, events[i - 1].first);
+}
+
+TEST_F(DownloaderTest, UnannouncedSizeReportsTotalAsUnknown) {
+  int64_t lastTotal = 0;
+  auto d = Downloader::Of(e).Start(server.Url("/chunked"), folder, "c.txt");
+  d->progress.Add([&](int64_t, int64_t total) { lastTotal = total; });
+  ASSERT_TRUE(StepUntil(e, [&] { return d->isDone(); }));
+  ASSERT_TRUE(d->succeeded()) << d->error();
+  EXPECT_EQ(lastTotal, -1);
+  EXPECT_EQ(std::filesystem::file_size(folder / "c.txt"), 3000u);
 }
 
 TEST_F(DownloaderTest, FailuresLeaveNoFileBehind) {
