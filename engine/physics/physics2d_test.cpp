@@ -55,8 +55,8 @@ class PhysicsTest : public ::testing::Test {
     o.transform().SetPosition(at);
     return o.AddComponent<C>();
   }
+  std::vector<std::string> log;  // outlives the engine, whose teardown still sends exits
   Engine engine;
-  std::vector<std::string> log;
 };
 
 TEST_F(PhysicsTest, ContactsLagOneFixedStepAfterAMoveOrACreation) {
