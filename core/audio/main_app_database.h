@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class AudioClip;
+}
+
+namespace Zentaly {
+
+using ClipRef = std::shared_ptr<engine::AudioClip>;
+
+// The built-in clip set: music and the short sounds that play without a load.
+struct MainAppDatabase {
+  ClipRef appBg;
+  ClipRef gameBgDefault;
+  std::array<ClipRef, 10> gameBg;  // gameBg1 ... gameBg10
+  ClipRef buttonClick;
+  ClipRef gameButtonClick;
+  ClipRef buzzerSound;
+  ClipRef clapSound;
+
+  // The built-in key of each field, in field order, for loading the set.
+  static std::vector<std::string> Keys();
+  // Sets the field that `key` names; false for a key that is not built in.
+  bool Set(const std::string& key, ClipRef clip);
+};
+
+}  // namespace Zentaly
