@@ -206,13 +206,18 @@ std::optional<ResourceLocation> Catalogue::Locate(std::string_view address) cons
 }
 
 std::optional<ResourceLocation> Catalogue::TryFind(std::string_view name, std::string_view label) const {
-  std::vector<ResourceLocation> list;
-  if (label.empty()) {
-    list = entries_;
-    for (const auto& t : templates_->entries()) list.push_back(TemplateLocation(t));
-  } else {
-    list = LoadResourceLocations(label);
-  }
+  // Pointers, not copies: this runs for every name a screen or game asks for.
+  size_t n = entries_.size() + templates_->entries().size();
+  std::vector<ResourceLocation> templateLocations;
+  templateLocations.reserve(templates_->entries().size());
+  for (const auto& t : templates_->entries())
+    if (label.empty() || std::find(t.labels.begin(), t.labels.end(), label) != t.labels.end())
+      templateLocations.push_back(TemplateLocation(t));
+  std::vector<const ResourceLocation*> list;
+  list.reserve(n);
+  for (const auto& loc : entries_)
+    if (label.empty() || loc.HasLabel(label)) list.push_back(&loc);
+  for (const auto& loc : templateLocations) list.push_back(&loc);
   if (const ResourceLocation* loc = FindByName(list, name)) return *loc;
   return std::nullopt;
 }

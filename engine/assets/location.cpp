@@ -71,19 +71,36 @@ std::string_view PathStem(std::string_view path) {
   return DropExtension(last);
 }
 
-const ResourceLocation* FindByName(const std::vector<ResourceLocation>& list, std::string_view name) {
+namespace {
+
+template <class List, class Get>
+const ResourceLocation* FindIn(const List& list, Get get, std::string_view name) {
   if (name.empty()) return nullptr;
   std::string_view tail = DropExtension(name);
   if (!tail.empty() && tail.back() != '/') {
     auto exact = [](std::string_view a, std::string_view b) { return a == b; };
-    for (const auto& loc : list)
-      if (EndsAtSegment(loc.id, tail, exact)) return &loc;
-    for (const auto& loc : list)
-      if (EndsAtSegment(loc.id, tail, EqualsIgnoreCase)) return &loc;
+    for (const auto& item : list)
+      if (EndsAtSegment(get(item).id, tail, exact)) return &get(item);
+    for (const auto& item : list)
+      if (EndsAtSegment(get(item).id, tail, EqualsIgnoreCase)) return &get(item);
   }
-  for (const auto& loc : list)
+  for (const auto& item : list) {
+    const ResourceLocation& loc = get(item);
     if (loc.id.find(name) != std::string::npos || loc.file.find(name) != std::string::npos) return &loc;
+  }
   return nullptr;
+}
+
+}  // namespace
+
+const ResourceLocation* FindByName(const std::vector<ResourceLocation>& list, std::string_view name) {
+  return FindIn(
+      list, [](const ResourceLocation& l) -> const ResourceLocation& { return l; }, name);
+}
+
+const ResourceLocation* FindByName(const std::vector<const ResourceLocation*>& list, std::string_view name) {
+  return FindIn(
+      list, [](const ResourceLocation* l) -> const ResourceLocation& { return *l; }, name);
 }
 
 }  // namespace engine

@@ -39,5 +39,6 @@ std::string_view PathStem(std::string_view path);
 // Rule 3 alone would pick "Capital_Letters_10" for "Capital_Letters_1" whenever it comes
 // first, so the exact stem always wins over a mere substring. Null when nothing matches.
 const ResourceLocation* FindByName(const std::vector<ResourceLocation>& list, std::string_view name);
+const ResourceLocation* FindByName(const std::vector<const ResourceLocation*>& list, std::string_view name);
 
 }  // namespace engine
