@@ -295,6 +295,19 @@ Tween To(Component& b, Getter<Color> g, Setter<Color> s, Color end, float d) {
   return MakeTo<Color>(&b, g, s, end, d);
 }
 
+Tween To(Component& b, const Entity& t, Getter<float> g, Setter<float> s, float end, float d) {
+  return MakeTo<float>(&b, g, s, end, d).SetTarget(t);
+}
+Tween To(Component& b, const Entity& t, Getter<Vec2> g, Setter<Vec2> s, Vec2 end, float d) {
+  return MakeTo<Vec2>(&b, g, s, end, d).SetTarget(t);
+}
+Tween To(Component& b, const Entity& t, Getter<Vec3> g, Setter<Vec3> s, Vec3 end, float d) {
+  return MakeTo<Vec3>(&b, g, s, end, d).SetTarget(t);
+}
+Tween To(Component& b, const Entity& t, Getter<Color> g, Setter<Color> s, Color end, float d) {
+  return MakeTo<Color>(&b, g, s, end, d).SetTarget(t);
+}
+
 Tween Move(Handle<Object> o, Vec3 to, float d) { return DoMove(nullptr, o, true, to, d); }
 Tween Move(Component& b, Handle<Object> o, Vec3 to, float d) { return DoMove(&b, o, true, to, d); }
 Tween MoveX(Handle<Object> o, float to, float d) { return AxisMove(nullptr, o, 0, true, to, d); }

@@ -313,6 +313,16 @@ Tween To(Component& binder, Getter<Vec2> get, Setter<Vec2> set, Vec2 end, float 
 Tween To(Component& binder, Getter<Vec3> get, Setter<Vec3> set, Vec3 end, float duration);
 Tween To(Component& binder, Getter<Color> get, Setter<Color> set, Color end, float duration);
 
+// The same with the entity they write named at once (like `.SetTarget(target)`).
+Tween To(Component& binder, const Entity& target, Getter<float> get, Setter<float> set, float end,
+         float duration);
+Tween To(Component& binder, const Entity& target, Getter<Vec2> get, Setter<Vec2> set, Vec2 end,
+         float duration);
+Tween To(Component& binder, const Entity& target, Getter<Vec3> get, Setter<Vec3> set, Vec3 end,
+         float duration);
+Tween To(Component& binder, const Entity& target, Getter<Color> get, Setter<Color> set, Color end,
+         float duration);
+
 // A tween that only waits (callbacks, and a step in sequences).
 Tween Delay(float seconds);
 Tween Delay(Component& binder, float seconds);
@@ -388,7 +398,8 @@ Tween ShakeScale(Component& binder, Handle<Object> obj, float duration, float st
 // Kills every top-level tween except the immune ones (see SetKillAllImmune). Returns how many.
 int KillAll(bool complete = false);
 // Kills the top-level tweens whose targets include `target` (or, for an object, one of its
-// components); a step inside a sequence that writes it ends quietly, the sequence goes on.
+// components); tweens without targets (sequences, To without a target) match by binder. A
+// step inside a sequence that writes `target` ends quietly and the sequence goes on.
 int KillTweensOf(const Entity& target, bool complete = false);
 template <class T>
 int KillTweensOf(const Handle<T>& target, bool complete = false) {

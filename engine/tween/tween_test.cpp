@@ -290,9 +290,19 @@ TEST_F(TweenTest, DestroyedTargetEndsTheStepQuietly) {
       .Append(ScaleX(doomed, 2, 0.5f).OnComplete([&] { ++completed; }))
       .Append(MoveX(obj, 1, 0.5f))
       .AppendCallback([&] { ++afterIt; });
+  // A generic tween that names the component it writes.
+  auto& written = engine.NewObject("written").AddComponent<Owner>();
+  float value = 0;
+  Tween generic = To(
+                      owner, written, [&] { return value; }, [&](float v) { value = v; }, 1.0f, 1)
+                      .OnComplete([&] { ++completed; });
   Run(0.2);
   Destroy(&doomed);
+  Destroy(&written.object());
+  float valueThen = value;
   Run(1.5);
+  EXPECT_FALSE(generic.IsActive());
+  EXPECT_EQ(value, valueThen);
   EXPECT_FALSE(alone.IsActive());
   EXPECT_EQ(completed, 0);
   EXPECT_EQ(afterIt, 1);
