@@ -58,6 +58,13 @@ class AudioDevice {
   virtual void Finish(VoiceId voice) = 0;
   // A stream that starts sounding at once; `name` names it in the record (the video file).
   virtual std::unique_ptr<AudioStream> OpenStream(const std::string& name, const std::string& source) = 0;
+  // The rate and channel count that streams of this device take, known before one is
+  // opened (a decoder sets up its resampler while it prepares).
+  struct StreamFormat {
+    int frequency = 44100;
+    int channels = 2;
+  };
+  virtual StreamFormat streamFormat() const { return {}; }
 
   // The listener's volume and mute (AudioListener), over everything the device plays.
   float masterVolume() const { return masterVolume_; }

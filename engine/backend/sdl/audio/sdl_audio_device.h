@@ -45,6 +45,7 @@ class SdlAudioDevice : public AudioDevice {
   void SetLoop(VoiceId voice, bool loop) override;
   void Finish(VoiceId voice) override;
   std::unique_ptr<AudioStream> OpenStream(const std::string& name, const std::string& source) override;
+  StreamFormat streamFormat() const override { return {frequency_, outputChannels_}; }
 
   // The output format after opening.
   int frequency() const { return frequency_; }
