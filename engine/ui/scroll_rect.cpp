@@ -149,7 +149,8 @@ void ScrollRect::OnDisable() {
 void ScrollRect::OnBeginDrag(const PointerEvent& e) {
   if (!isActiveAndEnabled() || !content) return;
   UpdateBounds();
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.position, pointerStartLocal_);
+  // From where the finger went down, so the content stays under it once the drag starts.
+  RectTransformUtility::ScreenPointToLocalPointInRectangle(ViewRect(), e.pressPosition, pointerStartLocal_);
   contentStartPosition_ = content->anchoredPosition();
   dragging_ = true;
 }
