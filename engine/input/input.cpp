@@ -125,7 +125,7 @@ void InputSystem::Poll() {
           mouseDown_ = mouseHeld_ = true;
           mousePosition_ = e.pos;
         }
-        frameEvents_.push_back({e.type, e.id, e.pos});
+        frameEvents_.push_back({e.type, PointerIdOf(e.id), e.pos});
         break;
       }
       case RawEvent::Move: {
@@ -134,11 +134,11 @@ void InputSystem::Poll() {
           t->position = e.pos;
           if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
           if (e.id == primary_) mousePosition_ = e.pos;
-          frameEvents_.push_back({e.type, e.id, e.pos});
+          frameEvents_.push_back({e.type, PointerIdOf(e.id), e.pos});
         } else if (primary_ < 0) {
           // A mouse moving with no button held: it hovers.
           mousePosition_ = e.pos;
-          frameEvents_.push_back({e.type, e.id, e.pos});
+          frameEvents_.push_back({e.type, 0, e.pos});
         }
         break;
       }
@@ -148,13 +148,13 @@ void InputSystem::Poll() {
         t->deltaPosition += e.pos - t->position;
         t->position = e.pos;
         t->phase = TouchPhase::Ended;
+        frameEvents_.push_back({e.type, PointerIdOf(e.id), e.pos});
         if (e.id == primary_) {
           primary_ = -1;
           mouseUp_ = true;
           mouseHeld_ = false;
           mousePosition_ = e.pos;
         }
-        frameEvents_.push_back({e.type, e.id, e.pos});
         break;
       }
       case RawEvent::KeyChange:

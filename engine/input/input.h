@@ -96,6 +96,8 @@ struct Touch {
 // - a scene load cancels every press and drag without telling the old scene.
 // With multi-touch off (the default: the app takes one finger at a time) only the
 // first finger down counts until it lifts; its events drive the mouse state too.
+// Handlers see the first finger (or the mouse) as pointer 0 whatever its finger id;
+// with multi-touch on, any other finger is pointer fingerId + 1.
 class InputSystem {
  public:
   explicit InputSystem(Engine& engine);
@@ -171,6 +173,7 @@ class InputSystem {
   PointerEvent MakeEvent(const Pointer& p, int id, Object* hit) const;
   static Object* TopHit(Vec2 screen);
   Touch* FindTouch(int id);
+  int PointerIdOf(int fingerId) const { return fingerId == primary_ ? 0 : fingerId + 1; }
 
   Engine& engine_;
   int pollHook_ = 0, dispatchHook_ = 0;

@@ -317,24 +317,27 @@ TEST_F(InputTest, SceneLoadCancelsThePointer) {
 }
 
 TEST_F(InputTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
-  Thing("a", {0, 0}).AddComponent<Tappable>();
-  Thing("b", {3, 0}).AddComponent<Tappable>();
-  Down({0, 0}, 1);
+  auto& a = Thing("a", {0, 0}).AddComponent<Tappable>();
+  auto& b = Thing("b", {3, 0}).AddComponent<Tappable>();
+  Down({0, 0}, 5);
   Down({3, 0}, 2);
   EXPECT_EQ(Input::touchCount(), 1);
   Up({3, 0}, 2);
-  Up({0, 0}, 1);
+  Up({0, 0}, 5);
   EXPECT_EQ(g_log, (Log{"a.Down", "a.Up", "a.Click"}));
+  EXPECT_EQ(a.last.pointerId, 0) << "the first finger is pointer 0";
   EXPECT_EQ(Input::mousePosition(), Screen({0, 0})) << "the first finger drives the mouse";
 
   g_log.clear();
   Input::SetMultiTouchEnabled(true);
-  Down({0, 0}, 1);
+  Down({0, 0}, 5);
   Down({3, 0}, 2);
   EXPECT_EQ(Input::touchCount(), 2);
   Up({3, 0}, 2);
-  Up({0, 0}, 1);
+  Up({0, 0}, 5);
   EXPECT_EQ(g_log, (Log{"a.Down", "b.Down", "b.Up", "b.Click", "a.Up", "a.Click"}));
+  EXPECT_EQ(a.last.pointerId, 0);
+  EXPECT_EQ(b.last.pointerId, 3);
 }
 
 TEST_F(InputTest, UiHitsComeFirst) {
