@@ -82,7 +82,7 @@ bool BoxCollider2D::FitToShape() {
 
 void BoxCollider2D::Awake() {
   // Untouched size and offset: the box was just added, so it takes the picture's rectangle.
-  if (size.x == 1.0f && size.y == 1.0f && offset.x == 0.0f && offset.y == 0.0f) FitToShape();
+  if (fitOnAwake && size.x == 1.0f && size.y == 1.0f && offset.x == 0.0f && offset.y == 0.0f) FitToShape();
 }
 
 void BoxCollider2D::BuildShape(const geom2d::Affine2& m, geom2d::WorldShape& out) const {

@@ -76,10 +76,13 @@ class Collider2D : public Component {
 };
 
 // An axis-aligned rectangle in local space. Added to an object that shows a picture,
-// it takes the picture's rectangle when it wakes with its size untouched.
+// it takes the picture's rectangle when it wakes with its size and offset untouched
+// (exactly (1, 1) and (0, 0)). A builder that wants exactly 1 x 1 on a picture while the
+// tree is asleep clears `fitOnAwake`.
 class BoxCollider2D : public Clonable<BoxCollider2D, Collider2D> {
  public:
   Vec2 size{1, 1};
+  bool fitOnAwake = true;
   // Sets size and offset to the picture's rectangle; false when there is none.
   bool FitToShape();
 

@@ -290,8 +290,11 @@ TEST_F(PhysicsTest, ColliderTakesThePictureShapeWhenAdded) {
   t.AddComponent<FakeSprite>(1, 0);
   auto& sized = t.AddComponent<BoxCollider2D>();
   sized.size = {8, 8};
+  auto& unit = t.AddComponent<BoxCollider2D>();
+  unit.fitOnAwake = false;
   engine.EndConstruction(t);
   EXPECT_EQ(sized.size, (Vec2{8, 8}));
+  EXPECT_EQ(unit.size, (Vec2{1, 1}));
 }
 
 TEST_F(PhysicsTest, BodiesGroupTheirCollidersAndHearTheirChildren) {
