@@ -414,11 +414,11 @@ class Manager {
       double full = r->Full();
       credit_ = std::max(0.0, target - full);
       Goto(*r, target, true);
-      credit_ = 0;
       if (r->complete && r->autoKill && !r->killed) {
         Silence(*r);
         Fire(*r, Callback::Kill);
       }
+      credit_ = 0;
     }
     inPass_ = false;
     Compact();

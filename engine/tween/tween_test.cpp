@@ -384,6 +384,53 @@ TEST_F(TweenTest, RestartReplaysTheValuesCapturedAtFirstStart) {
   s.Kill();
 }
 
+TEST_F(TweenTest, SequenceLoopsReplayTheirTimeline) {
+  struct Case {
+    const char* name;
+    LoopType type;
+    float atHalfOfSecondLoop;
+    int callbacks;
+  };
+  // Steps 0 -> 1 -> 2 in two seconds, a callback between them; two loops.
+  const Case cases[] = {
+      {"restart", LoopType::Restart, 0.5f, 2},
+      {"yoyo: back without callbacks", LoopType::Yoyo, 1.5f, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetX(0);
+    int calls = 0, starts = 0;
+    Sequence(owner)
+        .Append(MoveX(obj, 1, 1).SetEase(Ease::Linear).OnStart([&] { ++starts; }))
+        .AppendCallback([&] { ++calls; })
+        .Append(Sequence(owner).Append(MoveX(obj, 2, 1).SetEase(Ease::Linear)))  // nested
+        .SetLoops(2, c.type);
+    Run(1.5);
+    EXPECT_NEAR(X(), 1.5f, 1e-3f);
+    Run(1.0);
+    EXPECT_NEAR(X(), c.atHalfOfSecondLoop, 1e-3f);
+    Run(2.0);
+    EXPECT_EQ(X(), c.type == LoopType::Yoyo ? 0.0f : 2.0f);
+    EXPECT_EQ(calls, c.callbacks);
+    EXPECT_EQ(starts, 1);  // OnStart is for the first start only
+  }
+}
+
+TEST_F(TweenTest, CompletingASequenceRunsWhatIsLeftInOrder) {
+  std::vector<std::string> log;
+  SetX(0);
+  Sequence s(owner);
+  s.Append(MoveX(obj, 1, 1).OnComplete([&] { log.push_back("A"); }))
+      .AppendCallback([&] { log.push_back("cb"); })
+      .Append(MoveX(obj, 3, 1).OnStart([&] { log.push_back("B+"); }))
+      .OnComplete([&] { log.push_back("done"); });
+  Run(0.5);
+  s.Complete();
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "cb", "B+", "done"}));
+  EXPECT_EQ(X(), 3.0f);
+  EXPECT_FALSE(s.IsActive());
+}
+
 TEST_F(TweenTest, PausedAtCreationStartsWhenPlayed) {
   SetX(0);
   Sequence s(owner);
@@ -400,6 +447,17 @@ TEST_F(TweenTest, PausedAtCreationStartsWhenPlayed) {
   Run(0.5);
   EXPECT_EQ(X(), 1.0f);
   EXPECT_NEAR(obj.transform().localScale().x, 2.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, SpeedBasedDurationFollowsTheDistanceFoundAtStart) {
+  SetX(0);
+  Tween t = MoveX(obj, 4, 2).SetSpeedBased().SetEase(Ease::Linear);  // 2 units per second
+  SetX(-2);                                                          // 6 units at start: 3 s
+  Run(1.5);
+  EXPECT_NEAR(X(), 1.0f, 1e-3f);
+  EXPECT_NEAR(t.Duration(), 3.0f, 1e-4f);
+  Run(1.6);
+  EXPECT_EQ(X(), 4.0f);
 }
 
 TEST_F(TweenTest, RotateTakesTheShortWayUnlessAskedNot) {
