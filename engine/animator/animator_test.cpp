@@ -166,6 +166,38 @@ TEST_F(AnimatorTest, TrackToMissingChildIsSkippedWithOneWarning) {
   EXPECT_NE(warnings[0].find("no child 'Finger'"), std::string::npos);
 }
 
+TEST(AnimatorParametersTest, StandingConditionsSwitchWhileTheyHold) {
+  Engine engine;
+  Object& o = engine.NewObject("Walker");
+  auto& listener = o.AddComponent<Listener>();
+  auto& animator = o.AddComponent<Animator>();
+  auto r = AnimatorController::FromJson(nlohmann::json::parse(R"({
+    "states": [{"name": "Stand", "length": 1, "loop": true},
+               {"name": "Walk", "length": 1, "loop": true, "events": [{"time": 0, "name": "Step"}]},
+               {"name": "Run", "length": 1, "loop": true}],
+    "transitions": [{"from": "Stand", "to": "Walk", "when": {"Walking": true}},
+                    {"from": "Walk", "to": "Stand", "when": {"Walking": false}},
+                    {"to": "Run", "when": {"Speed": 2}}]})"));
+  ASSERT_TRUE(r) << r.error;
+  animator.controller = r.controller;
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) engine.Step(1 / 60.f);
+  };
+  frames(2);
+  EXPECT_TRUE(animator.IsInState("Stand"));
+  animator.SetBool("Walking", true);
+  frames(30);
+  EXPECT_TRUE(animator.IsInState("Walk"));
+  EXPECT_EQ(listener.Count("Step"), 1);  // entered once, not again every frame
+  animator.SetInteger("Speed", 2);
+  frames(30);
+  EXPECT_TRUE(animator.IsInState("Run"));
+  EXPECT_NEAR(animator.normalizedTime(), 0.5f, 0.02f);  // the any-state rule does not restart it
+  animator.SetBool("Walking", false);
+  frames(1);
+  EXPECT_TRUE(animator.IsInState("Run"));
+}
+
 TEST(AnimatorControllerTest, BadInputGivesAnErrorNotAnException) {
   struct Case {
     const char* json;
