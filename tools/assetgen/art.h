@@ -1,0 +1,48 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <string>
+
+#include "tools/assetgen/pictures.h"
+
+namespace assetgen {
+
+// What one picture is drawn from, as the art table decides it.
+struct ArtChoice {
+  enum class Kind { Emoji, Drawing, Card };
+  Kind kind = Kind::Card;
+  std::string source;  // twemoji file stem or drawing name
+  std::string color;   // colour name the picture must show; empty to keep the art's own
+  bool tint = false;   // recolour emoji art to `color`
+  bool tintPale = false;  // recolour the art's light parts, not its main colour
+  std::string icon;    // card only: small art above the word
+  std::string label;   // card only: the word written on it
+  std::string shape;   // card only: the picture's shape tag
+};
+
+// Reads content/pictures/art_table.json and the drawings, and renders pictures.
+class ArtTable {
+ public:
+  bool Load(const fs::path& contentDir, const fs::path& twemojiDir);
+
+  // `object` with "-" for spaces, `color` and `shape` tags ("#" for none), variant number.
+  ArtChoice Choose(const std::string& object, const std::string& color, const std::string& shape,
+                   int variant) const;
+  // Everything the picture depends on, for the stamp: the choice and the bytes of its art.
+  std::string Recipe(const ArtChoice& c) const;
+  Surface Render(const PictureKit& kit, const ArtChoice& c, int size) const;
+
+  bool Colour(const std::string& name, Rgb& out) const;
+  std::string EmojiSvg(const std::string& stem) const;
+  std::string DrawingSvg(const std::string& name, Rgb color) const;
+  bool HasObject(const std::string& object) const { return objects_.contains(object); }
+
+ private:
+  nlohmann::json objects_;
+  std::map<std::string, Rgb> colours_;
+  fs::path contentDir_, twemojiDir_;
+};
+
+}  // namespace assetgen

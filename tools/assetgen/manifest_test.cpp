@@ -1,0 +1,285 @@
+// Checks the built catalogue against the content it was made from: every picture, clip,
+// narration key and list that the app can ask for is in the manifest and on disk.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+fs::path EnvPath(const char* name) {
+  const char* v = std::getenv(name);
+  return v ? fs::path(v) : fs::path();
+}
+
+Json ReadJson(const fs::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return Json::parse(s.str(), nullptr, false);
+}
+
+std::string ReplaceAll(std::string s, char from, char to) {
+  std::replace(s.begin(), s.end(), from, to);
+  return s;
+}
+
+std::vector<std::string> Fields(const std::string& name) {
+  std::vector<std::string> out;
+  std::stringstream s(name);
+  for (std::string f; std::getline(s, f, '_');) out.push_back(f);
+  return out;
+}
+
+std::string BeforeDollar(const std::string& f) { return f.substr(0, f.find('$')); }
+
+struct Entry {
+  std::string type, file;
+  std::vector<std::string> labels;
+  bool Has(const std::string& l) const { return std::find(labels.begin(), labels.end(), l) != labels.end(); }
+};
+
+class Catalogue : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    source_ = EnvPath("ZENTALY_SOURCE_DIR");
+    dir_ = EnvPath("ZENTALY_BUILD_DIR") / "catalogue";
+    manifest_ = ReadJson(dir_ / "manifest.json");
+    if (manifest_.is_discarded()) return;
+    for (const auto& e : manifest_.value("entries", Json::array()))
+      entries_[e.value("id", std::string())] = {e.value("type", std::string()), e.value("file", std::string()),
+                                                 e.value("labels", std::vector<std::string>())};
+  }
+  void SetUp() override {
+    ASSERT_FALSE(source_.empty()) << "ZENTALY_SOURCE_DIR is not set";
+    ASSERT_FALSE(manifest_.is_discarded()) << "no readable manifest in " << dir_;
+  }
+
+  // Expects `id` as an entry of `type` carrying `label`; reports which name failed.
+  static void ExpectEntry(const std::string& id, const std::string& type, const std::string& label) {
+    auto it = entries_.find(id);
+    ASSERT_NE(it, entries_.end()) << "missing from the manifest: " << id;
+    EXPECT_EQ(it->second.type, type) << id;
+    EXPECT_TRUE(it->second.Has(label)) << id << " lacks the label " << label;
+  }
+
+  static std::vector<std::string> PictureNames() {
+    std::vector<std::string> out;
+    for (const auto& e : ReadJson(source_ / "content/pictures/picture_names.json")["allImages"]) out.push_back(e["name"]);
+    return out;
+  }
+  static std::vector<std::pair<std::string, std::string>> WordTablePictures() {  // folder, name
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [table, t] : ReadJson(source_ / "content/words/adjective_images.json").items()) {
+      if (!t.is_object()) continue;
+      for (const auto& list : t["lists"])
+        for (const auto& n : list) out.emplace_back(t["folder"], n);
+    }
+    return out;
+  }
+  static std::vector<fs::path> NarrationFiles() {
+    std::vector<fs::path> out;
+    for (const auto& f : fs::directory_iterator(source_ / "content/narration"))
+      if (f.path().extension() == ".json") out.push_back(f.path());
+    std::error_code ec;
+    if (fs::is_directory(source_ / "games"))
+      for (const auto& f : fs::recursive_directory_iterator(source_ / "games", ec))
+        if (f.path().filename() == "narration.json") out.push_back(f.path());
+    return out;
+  }
+
+  static inline fs::path source_, dir_;
+  static inline Json manifest_;
+  static inline std::map<std::string, Entry> entries_;
+};
+
+TEST_F(Catalogue, EveryEntryIsWellFormedAndItsFileExists) {
+  static const std::set<std::string> types = {"text", "sprite", "audio", "data"};
+  std::set<std::string> ids;
+  for (const auto& e : manifest_["entries"]) {
+    std::string id = e.value("id", std::string()), file = e.value("file", std::string());
+    EXPECT_TRUE(ids.insert(id).second) << "listed twice: " << id;
+    EXPECT_EQ(e.value("address", std::string()), id);
+    EXPECT_TRUE(types.contains(e.value("type", std::string()))) << id;
+    EXPECT_FALSE(e.value("labels", Json::array()).empty()) << id;
+    EXPECT_EQ(fs::path(file).replace_extension().string(), id) << "file and id disagree: " << file;
+    EXPECT_TRUE(fs::is_regular_file(dir_ / file)) << "file missing: " << file;
+  }
+}
+
+TEST_F(Catalogue, PictureTagsAgreeWithTheirNames) {
+  // The tags are stored beside each name for readers; they must be what the name says.
+  for (const auto& e : ReadJson(source_ / "content/pictures/picture_names.json")["allImages"]) {
+    auto f = Fields(e["name"]);
+    ASSERT_EQ(f.size(), 6u) << e["name"];
+    const std::pair<const char*, int> keys[] = {{"category", 0}, {"object", 1}, {"color", 3}, {"shape", 4}, {"function", 5}};
+    for (const auto& [key, index] : keys) {
+      std::vector<std::string> values;
+      std::stringstream s(f[static_cast<std::size_t>(index)]);
+      for (std::string v; std::getline(s, v, '$');) values.push_back(v);
+      EXPECT_EQ(e["tags"][key].get<std::vector<std::string>>(), values) << e["name"] << " " << key;
+    }
+  }
+}
+
+TEST_F(Catalogue, EveryPictureIsASquareSpriteOfItsName) {
+  std::vector<std::string> ids;
+  auto names = PictureNames();
+  EXPECT_EQ(names.size(), 329u);
+  for (const auto& n : names) ids.push_back("AllImages/" + n);
+  for (int n = 1; n <= 26; ++n) {
+    ids.push_back("AllImages/Alphabets/Capital_Letters_" + std::to_string(n));
+    ids.push_back("AllImages/Alphabets/Small_Letters_" + std::to_string(n));
+  }
+  for (int n = 0; n <= 10; ++n) ids.push_back("AllImages/Numbers/Number_" + std::to_string(n));
+  std::size_t photos = 0;
+  for (const auto& [category, words] : ReadJson(source_ / "content/pictures/picture_names.json")["realImages"].items())
+    for (const auto& w : words) ids.push_back("AllImages/RealImages/" + category + "/" + w.get<std::string>()), ++photos;
+  EXPECT_EQ(photos, 97u);
+  for (const auto& [folder, name] : WordTablePictures()) ids.push_back("AllImages/" + folder + "/" + name);
+  for (const auto& id : ids) {
+    ExpectEntry(id, "sprite", "CommonImage");
+    auto it = entries_.find(id);
+    if (it == entries_.end()) continue;
+    // PNG header: width and height are the big-endian words at bytes 16 and 20.
+    std::ifstream in(dir_ / it->second.file, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), 24);
+    auto word = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    EXPECT_EQ(word(16), 384) << id;
+    EXPECT_EQ(word(20), 384) << id;
+  }
+}
+
+TEST_F(Catalogue, EveryNarrationKeyIsAClip) {
+  for (const auto& f : NarrationFiles()) {
+    Json j = ReadJson(f);
+    ASSERT_FALSE(j.is_discarded()) << f;
+    for (const auto& [key, sentence] : j.items())
+      if (key != "comment") ExpectEntry("Audios/Game/" + key, "audio", "Audio");
+  }
+}
+
+TEST_F(Catalogue, EveryWordThePicturesSpeakIsAClip) {
+  // The audio service speaks field 1 (object), 3 (colour) and the first value of field 0
+  // (category) of a picture name, with "-" read as a space; letters in lower case; numbers.
+  std::set<std::string> words = {"big", "medium", "small", "excavator"};
+  auto addName = [&](const std::string& name) {
+    auto f = Fields(name);
+    for (int i : {0, 1, 3})
+      if (BeforeDollar(f[static_cast<std::size_t>(i)]) != "#") words.insert(ReplaceAll(BeforeDollar(f[static_cast<std::size_t>(i)]), '-', ' '));
+  };
+  for (const auto& n : PictureNames()) addName(n);
+  for (const auto& p : WordTablePictures()) addName(p.second);
+  for (char c = 'a'; c <= 'z'; ++c) words.insert(std::string(1, c));
+  for (int n = 0; n <= 10; ++n) words.insert(std::to_string(n));
+  for (const auto& w : words) ExpectEntry("Audios/Game/ObjectSounds/" + w + "_Nubo", "audio", "Audio");
+}
+
+TEST_F(Catalogue, BuiltInClipSetIsCompleteAndNamedByItsKeys) {
+  const std::vector<std::pair<std::string, std::string>> clips = {
+      {"appBg", "zentaly_app_bg"}, {"gameBgDefault", "zentaly_game_bg_default"}, {"gameBg1", "zentaly_game_bg_1"},
+      {"gameBg2", "zentaly_game_bg_2"}, {"gameBg3", "zentaly_game_bg_3"}, {"gameBg4", "zentaly_game_bg_4"},
+      {"gameBg5", "zentaly_game_bg_5"}, {"gameBg6", "zentaly_game_bg_6"}, {"gameBg7", "zentaly_game_bg_7"},
+      {"gameBg8", "zentaly_game_bg_8"}, {"gameBg9", "zentaly_game_bg_9"}, {"gameBg10", "zentaly_game_bg_10"},
+      {"buttonClick", "MainApp/ButtonClick"}, {"gameButtonClick", "MainApp/PlayGame"},
+      {"buzzerSound", "MainApp/Buzzer"}, {"clapSound", "Completion/completion_clap"}};
+  ExpectEntry("Data/MainAppDatabase", "data", "MainAppDatabase");
+  Json db = ReadJson(dir_ / "Data/MainAppDatabase.json");
+  for (const auto& [field, key] : clips) {
+    std::string id = db.value(field, std::string());
+    ExpectEntry(id, "audio", "MainAppDatabase");
+    // Music is recognised by its asset name, which must be the key's last segment.
+    EXPECT_EQ(fs::path(id).filename().string(), fs::path(key).filename().string()) << field;
+  }
+  ExpectEntry(db.value("splashScreenClip", std::string()), "audio", "SplashScreen");
+  for (const char* effect : {"Common/TrainWhistle", "Common/Buzzer_WrongSound", "Common/ColorByNumber"})
+    ExpectEntry(std::string("Audios/Game/") + effect, "audio", "Audio");
+}
+
+TEST_F(Catalogue, ClipsAre22kMonoPcm) {
+  for (const auto& [id, e] : entries_) {
+    if (e.type != "audio") continue;
+    std::ifstream in(dir_ / e.file, std::ios::binary);
+    unsigned char h[44] = {};
+    in.read(reinterpret_cast<char*>(h), 44);
+    ASSERT_TRUE(in) << "short file: " << id;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(h), 4), "RIFF") << id;
+    EXPECT_EQ(h[22] | (h[23] << 8), 1) << "channels of " << id;
+    EXPECT_EQ(h[24] | (h[25] << 8) | (h[26] << 16), 22050) << "rate of " << id;
+    EXPECT_EQ(h[34], 16) << "bits of " << id;
+  }
+}
+
+TEST_F(Catalogue, GameListsHaveTheirSchemaAndUniqueGameIds) {
+  const std::vector<std::string> lists = {"Matching", "Sorting", "WHQuestions", "LearnNewWords", "Letters",
+                                          "ReceptiveLanguage", "Puzzles", "JigsawPuzzles", "SequencingAndPatterns",
+                                          "Coloring", "Memory", "NumbersAndCounting", "SocialGames", "SocialVideos"};
+  std::set<std::string> gameIds;
+  for (const auto& list : lists) {
+    std::string id = "Lists/GameButtons_" + list;
+    ExpectEntry(id, "data", "Json");
+    Json j = ReadJson(dir_ / (id + ".json"));
+    ASSERT_TRUE(j.contains("categorySettings")) << id;
+    EXPECT_TRUE(j["categorySettings"]["bgSound"].is_string()) << id;
+    EXPECT_TRUE(j["categorySettings"]["categorySound"].is_string()) << id;
+    std::string categorySound = j["categorySettings"]["categorySound"];
+    if (!categorySound.empty()) ExpectEntry("Audios/Game/CategorySounds/" + categorySound, "audio", "Audio");
+    ASSERT_TRUE(j["buttons"].is_array()) << id;
+    for (const auto& b : j["buttons"]) {
+      for (const char* f : {"title", "imageName", "prefabName", "gameName", "gameType", "gameId"})
+        EXPECT_TRUE(b.contains(f) && b[f].is_string()) << id << ": " << f;
+      EXPECT_FALSE(b.value("prefabName", std::string()).empty()) << id;
+      EXPECT_TRUE(b["difficultyRating"].is_number_integer()) << id;
+      EXPECT_TRUE(gameIds.insert(b.value("gameId", std::string())).second) << "gameId used twice: " << b["gameId"];
+      ExpectEntry("GameButtons/" + b.value("imageName", std::string()), "sprite", "ButtonImage");
+    }
+  }
+}
+
+TEST_F(Catalogue, CategoryListNamesExistingListsAndPictures) {
+  ExpectEntry("Lists/CategoryButtons", "data", "Json");
+  Json j = ReadJson(dir_ / "Lists/CategoryButtons.json");
+  ASSERT_GT(j["buttons"].size(), 1u) << "the first entry is never shown";
+  for (std::size_t i = 1; i < j["buttons"].size(); ++i) {
+    const auto& b = j["buttons"][i];
+    ExpectEntry("Lists/GameButtons_" + b.value("jsonFile", std::string()), "data", "Json");
+    ExpectEntry("CategoryButtons/" + b.value("imageName", std::string()), "sprite", "ButtonImage");
+  }
+}
+
+TEST_F(Catalogue, WorksheetListsHaveThumbnailsAndRelativeLinks) {
+  ExpectEntry("Worksheets/Categories_Worksheets", "data", "Json");
+  Json tabs = ReadJson(dir_ / "Worksheets/Categories_Worksheets.json");
+  ASSERT_FALSE(tabs["categoryList"].empty());
+  for (const auto& c : tabs["categoryList"]) {
+    ExpectEntry("Worksheets/CategoryButtons/" + c.value("thumbnailImage", std::string()), "sprite", "ButtonImage");
+    std::string id = "Worksheets/Worksheets_" + c.value("jsonFileName", std::string());
+    ExpectEntry(id, "data", "Json");
+    Json sheets = ReadJson(dir_ / (id + ".json"));
+    for (const auto& w : sheets["worksheetButtons"]) {
+      for (const char* f : {"title", "subTitle", "description", "thumbnailImage", "downloadLink", "type"})
+        EXPECT_TRUE(w.contains(f) && w[f].is_string()) << id << ": " << f;
+      std::string thumb = sheets.value("thumbnailsPath", std::string()) + w.value("thumbnailImage", std::string());
+      ExpectEntry(thumb, "sprite", "ButtonImage");
+      if (auto it = entries_.find(thumb); it != entries_.end()) EXPECT_TRUE(it->second.file.ends_with(".jpg")) << thumb;
+      std::string link = w.value("downloadLink", std::string());
+      EXPECT_EQ(link.find("://"), std::string::npos) << "links are relative to the content address: " << link;
+    }
+  }
+}
+
+}  // namespace
