@@ -17,6 +17,11 @@
 #include "engine/render/image_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -465,6 +470,35 @@ TEST_F(CatalogueFixture, TemplatesTakeTheirPicturesFromTheCatalogue) {
   EXPECT_EQ(op.result(), bg[1]);
   catalogue_->Release(op);
   EXPECT_EQ(renderer->sprite, bg[1]) << "kept for the trees built from the template";
+}
+
+TEST_F(CatalogueFixture, UiTemplatesDescribeCanvasesAndWidgets) {
+  OpenStandard();
+  templates_.Register("Screens/Panel", {}, [](TemplateBuilder& t) {
+    auto root = t.Root("Canvas").Canvas(5);
+    auto panel = root.Child("Panel").Rect({0, 0}, {1, 1}, {0, 0}, {0, 0}).Image("", Color{0, 0, 0, 0.5f});
+    auto play =
+        panel.Child("Play").Rect({0.5f, 0}, {0.5f, 0}, {0, 120}, {300, 100}).Image("AllImages/doll").Button();
+    play.Child("Label").Canvas(7).Rect({0, 0}, {1, 1}, {0, 0}, {0, 0}).Text("Play", 48);
+  });
+  Object* root = catalogue_->Instantiate("Screens/Panel");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetComponent<Canvas>()->sortingOrder, 5);
+  EXPECT_NE(root->GetComponent<CanvasScaler>(), nullptr);
+  Object* play = root->Find("Panel/Play");
+  ASSERT_NE(play, nullptr);
+  auto* rect = play->GetComponent<RectTransform>();
+  EXPECT_EQ(rect->anchorMin(), Vec2(0.5f, 0));
+  EXPECT_EQ(rect->anchoredPosition(), Vec2(0, 120));
+  EXPECT_EQ(rect->sizeDelta(), Vec2(300, 100));
+  EXPECT_EQ(play->GetComponent<Image>()->sprite->name, "doll");
+  EXPECT_NE(play->GetComponent<Button>(), nullptr);
+  EXPECT_EQ(root->Find("Panel")->GetComponent<Image>()->sprite, nullptr);
+  Object* label = play->Find("Label");
+  EXPECT_TRUE(label->GetComponent<Canvas>()->overrideSorting) << "a nested canvas keeps its own order";
+  EXPECT_EQ(label->GetComponent<CanvasScaler>(), nullptr);
+  EXPECT_EQ(label->GetComponent<Text>()->text(), "Play");
+  EXPECT_EQ(label->GetComponent<Text>()->fontSize, 48);
 }
 
 TEST_F(CatalogueFixture, SwapsByNameFindTheExactPicture) {

@@ -98,11 +98,14 @@ class TemplateNode {
   // An outline around the opaque pixels of the object's picture.
   TemplateNode& PolygonCollider();
 
-  // UI: a RectTransform with anchors, anchored position and size (pivot at the centre).
+  // UI. A Canvas (with a 1920 x 1080 scaler at the top; nested ones keep their own order).
+  TemplateNode& Canvas(int sortingOrder = 0);
+  // A RectTransform with anchors, anchored position and size (pivot at the centre).
   TemplateNode& Rect(Vec2 anchorMin, Vec2 anchorMax, Vec2 anchoredPosition, Vec2 size);
-  // An Image showing the catalogue sprite `address` (none when empty), tinted.
-  TemplateNode& Image(std::string_view address = {}, Color color = Color{1, 1, 1, 1});
-  TemplateNode& Text(std::string text, float fontSize = 36);
+  // An Image showing the catalogue sprite `address` (a plain colour when empty).
+  TemplateNode& Image(std::string_view address = {}, Color color = Color::White());
+  TemplateNode& Text(std::string text, int fontSize = 36, Color color = Color::Black());
+  // A Button on this object; it tints the object's own graphic.
   TemplateNode& Button();
 
   template <class T, class... A>
