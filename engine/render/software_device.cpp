@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -41,6 +45,19 @@ uint32_t Premultiply(const uint8_t* p) {
   return Pack((p[0] * a + 127) / 255, (p[1] * a + 127) / 255, (p[2] * a + 127) / 255, a);
 }
 
+void RowExtents(SoftwareDevice::TexLevel& l) {
+  l.first.assign(static_cast<size_t>(l.h), 0);
+  l.last.assign(static_cast<size_t>(l.h), 0);
+  for (int y = 0; y < l.h; ++y) {
+    const uint32_t* row = &l.px[static_cast<size_t>(y) * l.w];
+    int f = 0, e = l.w;
+    while (f < e && (row[f] >> 24) == 0) ++f;
+    while (e > f && (row[e - 1] >> 24) == 0) --e;
+    l.first[y] = static_cast<uint16_t>(std::min(f, 65535));
+    l.last[y] = static_cast<uint16_t>(std::min(e, 65535));
+  }
+}
+
 SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
   SoftwareDevice::TexLevel out;
   out.w = std::max(1, src.w / 2);
@@ -63,6 +80,8 @@ SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
   }
   return out;
 }
+
+constexpr int kBandRows = 24;
 
 enum Sampler { kWhite, kNearest, kBilinear };
 enum Tint { kNoTint, kScalar, kRgb, kVarying };
@@ -138,6 +157,70 @@ void Span(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
       dst[i] = p;
     else
       dst[i] = p + MulPacked(dst[i], 256 - a);
+  }
+}
+
+// The common case kept tight: one texel row (an upright picture), no mask, alpha blending.
+// With SSE2 four pixels are blended at once; runs of clear texels are skipped and runs of
+// opaque untinted texels are stored directly.
+// kRow: the span stays on one texel row (an upright picture); otherwise u and v both step
+// (a rotated picture).
+template <bool kTinted, bool kRow>
+void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
+  const auto& l = *s.level;
+  int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
+  const uint32_t* row = &l.px[static_cast<size_t>(ty) * l.w];
+  const uint32_t* px = l.px.data();
+  const int maxX = l.w - 1, maxY = l.h - 1, w = l.w;
+  int64_t u = s.u, v = s.v;
+  const int64_t du = s.du, dv = s.dv;
+  const uint32_t m = s.scalar;
+  auto fetch = [&](int64_t au, int64_t av) {
+    int x = static_cast<int>(au >> 16);
+    x = x < 0 ? 0 : (x > maxX ? maxX : x);
+    if constexpr (kRow) {
+      (void)av;
+      return row[x];
+    } else {
+      int y = static_cast<int>(av >> 16);
+      y = y < 0 ? 0 : (y > maxY ? maxY : y);
+      return px[y * w + x];
+    }
+  };
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i k256 = _mm_set1_epi16(256);
+  const __m128i tint = _mm_set1_epi16(static_cast<short>(m));
+  for (; i + 4 <= count; i += 4, u += du * 4, v += dv * 4) {
+    __m128i src = _mm_set_epi32(static_cast<int>(fetch(u + du * 3, v + dv * 3)),
+                                static_cast<int>(fetch(u + du * 2, v + dv * 2)),
+                                static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
+    __m128i alpha = _mm_srli_epi32(src, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
+    __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
+    if constexpr (kTinted) {
+      slo = _mm_srli_epi16(_mm_mullo_epi16(slo, tint), 8);
+      shi = _mm_srli_epi16(_mm_mullo_epi16(shi, tint), 8);
+      src = _mm_packus_epi16(slo, shi);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+      continue;
+    }
+    __m128i alo = _mm_shufflehi_epi16(_mm_shufflelo_epi16(slo, 0xFF), 0xFF);
+    __m128i ahi = _mm_shufflehi_epi16(_mm_shufflelo_epi16(shi, 0xFF), 0xFF);
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i dlo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(k256, alo)), 8);
+    __m128i dhi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(k256, ahi)), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(src, _mm_packus_epi16(dlo, dhi)));
+  }
+#endif
+  for (; i < count; ++i, u += du, v += dv) {
+    uint32_t p = fetch(u, v);
+    if constexpr (kTinted) p = MulPacked(p, m);
+    uint32_t a = p >> 24;
+    if (a == 0) continue;
+    dst[i] = a == 255 ? p : p + MulPacked(dst[i], 256 - a);
   }
 }
 
@@ -260,6 +343,7 @@ std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Text
     // changing (video) skips them, it is drawn near its own size.
     if (t.version() <= 3)
       while (e->levels.back().w > 8 && e->levels.back().h > 8) e->levels.push_back(HalfLevel(e->levels.back()));
+    for (auto& l : e->levels) RowExtents(l);
     slot = std::move(e);
   }
   slot->lastFrame = frameNo_;
@@ -288,7 +372,24 @@ void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Verte
     idx_.push_back(k < vertices.size() ? base + k : base);
   }
   c.indexCount = static_cast<uint32_t>(n);
+  c.rects = n % 6 == 0;
+  for (size_t i = 0; c.rects && i < n; i += 6) c.rects = IsUprightRect(&idx_[c.firstIndex + i]);
   cmds_.push_back(std::move(c));
+}
+
+// Two triangles (a, b, c), (a, c, d) that make an upright rectangle with one colour and
+// an affine texture mapping, which rasterises as one span per row.
+bool SoftwareDevice::IsUprightRect(const uint32_t* k) const {
+  if (k[3] != k[0] || k[4] != k[2]) return false;
+  const Vertex &a = verts_[k[0]], &b = verts_[k[1]], &c = verts_[k[2]], &d = verts_[k[5]];
+  auto same = [](float x, float y) { return std::fabs(x - y) < 1e-3f; };
+  bool rows = same(a.position.y, b.position.y) && same(b.position.x, c.position.x) &&
+              same(c.position.y, d.position.y) && same(d.position.x, a.position.x);
+  bool cols = same(a.position.x, b.position.x) && same(b.position.y, c.position.y) &&
+              same(c.position.x, d.position.x) && same(d.position.y, a.position.y);
+  if (!rows && !cols) return false;
+  if (!(a.color == b.color && b.color == c.color && c.color == d.color)) return false;
+  return std::fabs(a.uv.x + c.uv.x - b.uv.x - d.uv.x) < 1e-5f && std::fabs(a.uv.y + c.uv.y - b.uv.y - d.uv.y) < 1e-5f;
 }
 
 void SoftwareDevice::PushClipRect(Rect r) {
@@ -319,7 +420,10 @@ void SoftwareDevice::EndFrame() {
   if (!inFrame_) return;
   inFrame_ = false;
   int threads = static_cast<int>(workers_.size()) + 1;
-  int bands = threads == 1 ? 1 : std::clamp(height_ / 32, 1, threads * 4);
+  (void)threads;
+  // Bands of a few dozen rows keep their part of the frame in the core's cache while every
+  // draw crossing them is applied.
+  int bands = std::max(1, height_ / kBandRows);
   std::function<void(int)> job = [&](int i) {
     int y0 = height_ * i / bands, y1 = height_ * (i + 1) / bands;
     RunBand(y0, y1);
@@ -347,12 +451,14 @@ void SoftwareDevice::RunBand(int y0, int y1) {
     if (clip.y0 >= clip.y1) continue;
     for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
       const uint32_t* k = &idx_[c.firstIndex + i];
-      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip);
+      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects);
+      if (c.rects) i += 3;  // the second triangle of the rectangle was drawn with the first
     }
   }
 }
 
-void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip) {
+void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
+                                    bool rect) {
   const Vec2 pa = a.position, pb = b.position, pc = c.position;
   float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
   if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or edge-on (also NaN)
@@ -376,9 +482,11 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     if (q.y < p.y || (q.y == p.y && q.x < p.x)) std::swap(p, q);
     edges[ne++] = {p.x, p.y, q.x, q.y, (q.x - p.x) / (q.y - p.y)};
   };
-  addEdge(pa, pb);
-  addEdge(pb, pc);
-  addEdge(pc, pa);
+  if (!rect) {
+    addEdge(pa, pb);
+    addEdge(pb, pc);
+    addEdge(pc, pa);
+  }
 
   const float inv = 1.0f / area;
   auto plane = [&](float fa, float fb, float fc, float& dx, float& dy) {
@@ -399,7 +507,8 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     plane(a.uv.y * H, b.uv.y * H, c.uv.y * H, dvdx, dvdy);
     float ratio = std::sqrt(std::max(dudx * dudx + dvdx * dvdx, dudy * dudy + dvdy * dvdy));
     size_t level = 0;
-    while (ratio >= 2.0f && level + 1 < levels.size()) {
+    // The level nearest in size to what is drawn (nearest-mip-nearest).
+    while (ratio >= 1.4142f && level + 1 < levels.size()) {
       ratio *= 0.5f;
       ++level;
     }
@@ -436,11 +545,20 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     s.dcr = dcx[0], s.dcg = dcx[1], s.dcb = dcx[2], s.dca = dcx[3];
   }
   SpanFn span = PickSpan(sampler, tint);
+  const bool rowMapped = cmd.tex && sampler == kNearest && dvdx == 0.0f && dudx != 0.0f;
+  if (cmd.tex && sampler == kNearest && s.mask == MaskMode::None && !s.additive &&
+      (tint == kNoTint || tint == kScalar)) {
+    if (rowMapped)
+      span = tint == kNoTint ? &FastSpan<false, true> : &FastSpan<true, true>;
+    else
+      span = tint == kNoTint ? &FastSpan<false, false> : &FastSpan<true, false>;
+  }
   const float clampUv = 1.0e7f;
 
   for (int y = r0; y < r1; ++y) {
     float yc = y + 0.5f;
     float xl = 1e30f, xr = -1e30f;
+    if (rect) xl = xmin, xr = xmax;
     for (int i = 0; i < ne; ++i) {
       const Edge& e = edges[i];
       if (yc < e.y0 || yc >= e.y1) continue;
@@ -467,6 +585,30 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       s.cg = a.color.g * 256 + dcx[1] * ox + dcy[1] * oy;
       s.cb = a.color.b * 256 + dcx[2] * ox + dcy[2] * oy;
       s.ca = a.color.a * 256 + dcx[3] * ox + dcy[3] * oy;
+    }
+    if (rowMapped && s.mask != MaskMode::Write) {
+      // Narrow the span to the texels of this row that are not fully transparent.
+      const auto& l = *s.level;
+      int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
+      int64_t lo = static_cast<int64_t>(l.first[ty]) << 16, hi = static_cast<int64_t>(l.last[ty]) << 16;
+      if (lo >= hi) continue;
+      int count = x1 - x0;
+      int64_t i0, i1;  // pixels i whose texel u + i*du lies in [lo, hi)
+      if (s.du > 0) {
+        i0 = (lo - s.u + s.du - 1) / s.du;
+        i1 = (hi - s.u + s.du - 1) / s.du;
+      } else {
+        if (s.u < lo) continue;
+        i0 = (s.u - hi) / -s.du + 1;
+        i1 = (s.u - lo) / -s.du + 1;
+        if (s.u < hi) i0 = 0;
+      }
+      i0 = std::clamp<int64_t>(i0, 0, count);
+      i1 = std::clamp<int64_t>(i1, 0, count);
+      if (i0 >= i1) continue;
+      s.u += i0 * s.du;
+      x0 += static_cast<int>(i0);
+      x1 = x0 + static_cast<int>(i1 - i0);
     }
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
     span(s, &frame_[row + x0], &mask_[row + x0], x1 - x0);

@@ -44,6 +44,9 @@ class SoftwareDevice : public RenderDevice {
   struct TexLevel {
     int w = 0, h = 0;
     std::vector<uint32_t> px;  // premultiplied, bytes R G B A
+    // Per row, the texels [first, last) outside which the row is fully transparent, so
+    // spans over the clear parts of a picture are skipped.
+    std::vector<uint16_t> first, last;
   };
   struct TexEntry {
     uint64_t version = 0;
@@ -63,11 +66,14 @@ class SoftwareDevice : public RenderDevice {
     BlendMode blend = BlendMode::Alpha;
     MaskMode mask = MaskMode::None;
     uint8_t cutoff = 25;
+    bool rects = false;  // every pair of triangles is an upright rectangle
     IRect clip{};
   };
   std::shared_ptr<const TexEntry> Entry(const Texture& t);
   void RunBand(int y0, int y1);
-  void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip);
+  bool IsUprightRect(const uint32_t* k) const;
+  // With `rect`, (a, b, c) are three corners of an upright rectangle, drawn whole.
+  void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip, bool rect);
   void RunParallel(int bands, const std::function<void(int)>& fn);
 
   int width_, height_;
