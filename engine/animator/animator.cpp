@@ -81,6 +81,13 @@ void Animator::Awake() {
   AnimatorSystem::Get().Add(*this);
 }
 
+void Animator::OnDisable() {
+  state_ = nullptr;
+  playing_.reset();
+  time_ = 0;
+  triggers_.clear();
+}
+
 bool Animator::HasState(std::string_view state) const { return controller && controller->FindState(state); }
 
 void Animator::Play(std::string_view name, float normalizedTime) {

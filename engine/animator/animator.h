@@ -17,7 +17,9 @@ namespace engine {
 // or interface skips the track with one warning. Events call OnAnimationEvent(name) on
 // every component of this object that is an AnimationEventHandler, once per pass of the
 // clip when its time is reached. Transitions switch at once (no blending); an exit-time
-// transition hands the time beyond its exit point to the next state.
+// transition hands the time beyond its exit point to the next state. Deactivating the object
+// (or disabling the animator) forgets the state: it starts again from the default state,
+// unless a state is played before it runs again.
 class Animator : public Clonable<Animator> {
  public:
   // Template field: shared and never changed by the animator.
@@ -48,6 +50,7 @@ class Animator : public Clonable<Animator> {
 
  protected:
   void Awake() override;
+  void OnDisable() override;
 
  private:
   void Enter(const AnimationState& s, double time, bool fireAtStart);

@@ -196,6 +196,14 @@ TEST(AnimatorParametersTest, StandingConditionsSwitchWhileTheyHold) {
   animator.SetBool("Walking", false);
   frames(1);
   EXPECT_TRUE(animator.IsInState("Run"));
+
+  // Switched off and on again, it starts over from its default state.
+  animator.SetInteger("Speed", 0);
+  o.SetActive(false);
+  frames(1);
+  o.SetActive(true);
+  frames(1);
+  EXPECT_TRUE(animator.IsInState("Stand"));
 }
 
 TEST(AnimatorControllerTest, BadInputGivesAnErrorNotAnException) {
