@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/software_device.h"
+#include "engine/ui/ui_test_support.h"
+
+namespace engine::uitest {
+namespace {
+
+// Canvases drawn through the renderer into a small software frame (320 x 180: the
+// 1920 x 1080 reference scaled by 1/6).
+class DrawTest : public UiTest {
+ protected:
+  DrawTest() {
+    Screen::SetSize(320, 180);
+    device = std::make_shared<SoftwareDevice>(320, 180, 1);
+    Renderer::Install(engine, device);
+    Object& cam = engine.NewObject("Main Camera");
+    cam.transform().SetPosition({0, 0, -10});
+    cam.AddComponent<Camera>().backgroundColor = Color::Black();
+  }
+
+  // The colour at a pixel counted from the bottom-left, as 0..255 channels.
+  std::vector<int> PixelAt(int x, int y) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!device->ReadPixels(rgba, w, h)) return {};
+    size_t i = (static_cast<size_t>(h - 1 - y) * w + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+
+  std::shared_ptr<SoftwareDevice> device;
+};
+
+TEST_F(DrawTest, OverlayCanvasDrawsImagesClippedAndFadedOverTheWorld) {
+  Canvas& canvas = MakeCanvas();
+  // Left half red; a blue bar inside a mask that covers only the right quarter.
+  MakeRect("Red", canvas.object(), {0, 0}, {0.5f, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>().color =
+      Color(1, 0, 0);
+  RectTransform& mask = MakeRect("Mask", canvas.object(), {0.75f, 0}, {1, 1}, {0, 0}, {0, 0});
+  mask.object().AddComponent<RectMask2D>();
+  MakeRect("Blue", mask.object(), {-2, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>().color =
+      Color(0, 0, 1);
+  Step();
+  EXPECT_EQ(PixelAt(40, 90), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(PixelAt(200, 90), (std::vector<int>{0, 0, 0}));  // the bar, outside its mask
+  EXPECT_EQ(PixelAt(300, 90), (std::vector<int>{0, 0, 255}));
+
+  canvas.object().AddComponent<CanvasGroup>().alpha = 0;
+  Step();
+  EXPECT_EQ(PixelAt(40, 90), (std::vector<int>{0, 0, 0}));
+}
+
+TEST_F(DrawTest, HigherSortingOrderDrawsOnTop) {
+  Canvas& a = MakeCanvas("A");
+  Canvas& b = MakeCanvas("B");
+  MakeRect("Green", a.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>().color =
+      Color(0, 1, 0);
+  MakeRect("White", b.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>();
+  a.sortingOrder = 2;
+  Step();
+  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{0, 255, 0}));
+  b.sortingOrder = 3;
+  Step();
+  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{255, 255, 255}));
+}
+
+}  // namespace
+}  // namespace engine::uitest
