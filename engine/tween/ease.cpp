@@ -1,4 +1,6 @@
+#include <cctype>
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/tween.h"
 
@@ -30,7 +32,48 @@ float OutElastic(float t, float a, float p) {
 }
 float InElastic(float t, float a, float p) { return 1 - OutElastic(1 - t, a, p); }
 
+constexpr std::pair<Ease, std::string_view> kNames[] = {
+    {Ease::Unset, "Unset"},
+    {Ease::Linear, "Linear"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
+    {Ease::InBounce, "InBounce"},
+    {Ease::OutBounce, "OutBounce"},
+    {Ease::InOutBounce, "InOutBounce"},
+    {Ease::InElastic, "InElastic"},
+    {Ease::OutElastic, "OutElastic"},
+    {Ease::InOutElastic, "InOutElastic"},
+};
+
 }  // namespace
+
+std::optional<Ease> EaseFromName(std::string_view name) {
+  for (auto& [e, n] : kNames) {
+    if (n.size() != name.size()) continue;
+    bool same = true;
+    for (size_t i = 0; i < n.size() && same; ++i)
+      same =
+          std::tolower(static_cast<unsigned char>(n[i])) == std::tolower(static_cast<unsigned char>(name[i]));
+    if (same) return e;
+  }
+  return std::nullopt;
+}
+
+std::string_view EaseName(Ease ease) {
+  for (auto& [e, n] : kNames)
+    if (e == ease) return n;
+  return "Unset";
+}
 
 float Evaluate(Ease ease, float t, float overshoot, float period) {
   switch (ease) {

@@ -16,6 +16,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 
 #include "engine/core/handle.h"
@@ -64,6 +66,11 @@ constexpr float kDefaultOvershoot = 1.70158f;
 // The eased value of `t` in [0, 1]. `overshoot` is the back overshoot, or the elastic
 // amplitude (below 1 counts as 1); `period` is the elastic period (0: 0.3).
 float Evaluate(Ease ease, float t, float overshoot = kDefaultOvershoot, float period = 0);
+
+// Names as written in data files: "Linear", "InQuad", "OutBack", ... (the enumerator's
+// name; matching ignores case). Unknown names give nullopt.
+std::optional<Ease> EaseFromName(std::string_view name);
+std::string_view EaseName(Ease ease);
 
 // The ease that tweens get when none is set; per engine.
 void SetDefaultEase(Ease ease);

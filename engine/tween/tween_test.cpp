@@ -66,7 +66,8 @@ TEST_F(TweenTest, EveryEaseEndsExactlyOnTheEndValue) {
                         Ease::InOutBack, Ease::InBounce,   Ease::OutBounce,   Ease::InOutBounce,
                         Ease::InElastic, Ease::OutElastic, Ease::InOutElastic};
   for (Ease e : eases) {
-    SCOPED_TRACE(static_cast<int>(e));
+    SCOPED_TRACE(EaseName(e));
+    EXPECT_EQ(EaseFromName(EaseName(e)), e);
     EXPECT_NEAR(Evaluate(e, 0), 0, 1e-4f);
     EXPECT_NEAR(Evaluate(e, 1), 1, 1e-4f);
     SetX(0.1f);
@@ -78,6 +79,8 @@ TEST_F(TweenTest, EveryEaseEndsExactlyOnTheEndValue) {
     EXPECT_EQ(X(), 0.3f);
   }
   EXPECT_EQ(ActiveCount(), 0);
+  EXPECT_EQ(EaseFromName("outback"), Ease::OutBack);
+  EXPECT_EQ(EaseFromName("Wobbly"), std::nullopt);
 }
 
 TEST_F(TweenTest, DefaultEaseIsOutQuadAndSettable) {
