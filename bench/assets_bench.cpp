@@ -41,9 +41,9 @@ void BuildFifty(engine::TemplateBuilder& t, const std::shared_ptr<engine::Sprite
 
 void BM_InstantiateAndDestroyFiftyObjects(benchmark::State& state) {
   engine::log::SetQuiet(true);
+  engine::TemplateRegistry templates;  // outlives the engine and its catalogue
   engine::Engine engine;
   auto sprite = engine::Sprite::FromTexture(engine::Texture::Solid(8, 8, engine::Color{1, 1, 1, 1}));
-  engine::TemplateRegistry templates;
   templates.Register("Bench/Fifty", {"GamePrefab"},
                      [sprite](engine::TemplateBuilder& t) { BuildFifty(t, sprite); });
   auto& catalogue = engine::Catalogue::Get();

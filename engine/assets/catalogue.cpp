@@ -126,6 +126,7 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   byId_.clear();
   spriteEntries_.clear();
   byName_.clear();
+  pinned_.clear();  // a new catalogue may hold other pictures under the same ids
   open_ = false;
   dir_ = dir;
   auto fail = [this](std::string message) {

@@ -105,9 +105,9 @@ class CatalogueFixture : public ::testing::Test {
     return out;
   }
 
+  TemplateRegistry templates_;  // outlives the engine and its catalogue
   Engine engine_;
   Catalogue* catalogue_ = nullptr;
-  TemplateRegistry templates_;
   fs::path dir_;
   std::vector<std::string> errors_;
   int sink_ = 0;
@@ -254,6 +254,27 @@ TEST_F(CatalogueFixture, LoadsCompleteOnALaterFrameNeverInsideTheCall) {
   EXPECT_EQ(holder.texts.size(), 1u);
   engine_.Step(1 / 60.f);
   EXPECT_EQ(holder.texts.size(), 2u);
+}
+
+class Waiter : public Component {
+ public:
+  AsyncOperation<std::string> op;
+  uint64_t arrivedFrame = 0;
+  Routine Load() {
+    op = Catalogue::Get().LoadTextAsync("Json/CategoryButtons");
+    co_await WaitFor(op);
+    arrivedFrame = Time::frameCount();
+  }
+};
+
+TEST_F(CatalogueFixture, ARoutineWaitsForALoad) {
+  OpenStandard();
+  auto& waiter = engine_.NewObject("waiter").AddComponent<Waiter>();
+  waiter.StartRoutine(waiter.Load());
+  engine_.Step(1 / 60.f);
+  EXPECT_TRUE(waiter.op.succeeded());
+  for (int i = 0; i < 3 && !waiter.arrivedFrame; ++i) engine_.Step(1 / 60.f);
+  EXPECT_NE(waiter.arrivedFrame, 0u);
 }
 
 TEST_F(CatalogueFixture, ACallbackWhoseOwnerDiedIsDropped) {

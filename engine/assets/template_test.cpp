@@ -50,9 +50,9 @@ class TemplateFixture : public ::testing::Test {
   }
   void TearDown() override { log::SetQuiet(false); }
 
+  TemplateRegistry templates_;  // outlives the engine and its catalogue
   Engine engine_;
   Catalogue* catalogue_ = nullptr;
-  TemplateRegistry templates_;
 };
 
 TEST_F(TemplateFixture, InstanceIsNamedCloneAndFieldsAreSetBeforeAwake) {
