@@ -47,6 +47,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+  shuttingDown_ = true;
   // Destroy every object with its callbacks, so singletons clear themselves, then free.
   for (Scene* s : {active_.get(), persistent_.get()})
     for (Object* r : s->roots()) Destroy(r);

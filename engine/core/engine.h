@@ -67,6 +67,8 @@ class Engine {
   float fixedDeltaTime() const { return 0.02f; }
   bool inFixedStep() const { return inFixed_; }
   bool inEndOfFrame() const { return inEndOfFrame_; }
+  // True while the engine is being destroyed: subsystems stop calling into components.
+  bool shuttingDown() const { return shuttingDown_; }
   int targetFrameRate = 60;
   // Game time at which the app started counting (for the millisecond tick).
   int64_t TickCount() const { return tickBase_ + static_cast<int64_t>(time_ * 1000.0); }
@@ -192,6 +194,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   bool inFixed_ = false;
   bool inEndOfFrame_ = false;
+  bool shuttingDown_ = false;
   int64_t tickBase_ = 0;
 
   std::unique_ptr<Scene> active_;

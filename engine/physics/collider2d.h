@@ -32,7 +32,7 @@ class Rigidbody2D;
 // - A collider that is disabled, deactivated or destroyed leaves its contacts at once:
 //   the exits are sent right then (while the collider still exists), to the other side
 //   and to its own side when its object is still active; nothing is sent to a
-//   destroyed object or component.
+//   destroyed object or component, nor while the engine itself is being destroyed.
 class Collider2D : public Component {
  public:
   Collider2D() = default;

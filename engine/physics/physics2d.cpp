@@ -85,7 +85,8 @@ void PhysicsWorld::Remove(Collider2D& c, bool sendExits) {
     }
     return mine;
   });
-  if (!sendExits) return;
+  // At shutdown nothing is told: the components' surroundings may already be gone.
+  if (!sendExits || engine_.shuttingDown()) return;
   for (const Contact& k : gone) {
     bool iAmA = (k.key >> 32) == c.id_;
     Collider2D* other = iAmA ? k.b.Get() : k.a.Get();

@@ -55,8 +55,8 @@ class PhysicsTest : public ::testing::Test {
     o.transform().SetPosition(at);
     return o.AddComponent<C>();
   }
-  std::vector<std::string> log;  // outlives the engine, whose teardown still sends exits
   Engine engine;
+  std::vector<std::string> log;  // gone before the engine: its teardown must not write here
 };
 
 TEST_F(PhysicsTest, ContactsLagOneFixedStepAfterAMoveOrACreation) {
