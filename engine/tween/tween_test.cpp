@@ -35,6 +35,7 @@ struct TweenTest : ::testing::Test {
   Owner& owner = engine.NewObject("owner").AddComponent<Owner>();
   float dt = 1 / 60.f;
 
+  TweenTest() { Random::Seed(7); }  // shakes draw from the engine generator
   void Run(double seconds) {
     int n = static_cast<int>(std::lround(seconds / dt));
     for (int i = 0; i < n; ++i) engine.Step(dt);
@@ -205,13 +206,19 @@ TEST_F(TweenTest, PunchReturnsExactlyToTheStart) {
       {"negative scale", true, {-0.3f, -0.3f, 0}, 10, 1.0f},
       {"position, no vibrato", false, {1, 0.5f, 0}, 0, 1.0f},
       {"position, no elasticity", false, {0, -2, 0}, 6, 0.0f},
+      {"shake scale", true, {0.4f, 0, 0}, -1, 1.0f},  // vibrato -1: a shake of strength punch.x
+      {"shake position", false, {0.4f, 0, 0}, -1, 1.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     obj.transform().SetLocalPosition({0.3f, 0.7f, 0});
     obj.transform().SetLocalScale({1.1f, 0.9f, 1});
     const Vec3 start = c.scale ? obj.transform().localScale() : obj.transform().localPosition();
-    if (c.scale)
+    if (c.vibrato < 0 && c.scale)
+      ShakeScale(owner, obj, 0.5f, c.punch.x);
+    else if (c.vibrato < 0)
+      ShakePosition(owner, obj, 0.5f, c.punch.x);
+    else if (c.scale)
       PunchScale(owner, obj, c.punch, 0.5f, c.vibrato, c.elasticity);
     else
       PunchPosition(owner, obj, c.punch, 0.5f, c.vibrato, c.elasticity);
@@ -224,7 +231,7 @@ TEST_F(TweenTest, PunchReturnsExactlyToTheStart) {
         EXPECT_GE(Vec3::Dot(now - start, c.punch), -1e-5f);  // never the other way
       }
     }
-    EXPECT_GT(furthest, 0.3f * c.punch.Length());
+    EXPECT_GT(furthest, (c.vibrato < 0 ? 0.1f : 0.3f) * c.punch.Length());
     Vec3 end = c.scale ? obj.transform().localScale() : obj.transform().localPosition();
     EXPECT_TRUE(end.x == start.x && end.y == start.y && end.z == start.z);
   }
