@@ -135,6 +135,7 @@ void Animator::Enter(const AnimationState& s, double time, bool fireAtStart) {
   ++serial_;
   lastSprite_.assign(s.tracks.size(), -1);
   warned_.assign(s.tracks.size(), false);
+  bound_.assign(s.tracks.size(), Handle<Object>());
   pendingStart_ = fireAtStart;
 }
 
@@ -264,7 +265,12 @@ void Animator::Apply() {
   double at = len <= 0 ? 0 : (state_->loop ? std::fmod(time_, len) : std::min(time_, len));
   for (size_t i = 0; i < state_->tracks.size(); ++i) {
     const AnimationTrack& t = state_->tracks[i];
-    Object* target = t.path.empty() ? &object() : object().Find(t.path);
+    // Children are looked up once per state entry, and again only when the one found is gone.
+    Object* target = bound_[i].Get();
+    if (!target) {
+      target = t.path.empty() ? &object() : object().Find(t.path);
+      bound_[i] = target;
+    }
     if (!target) {
       Warn(i, "no child '" + t.path + "'");
       continue;

@@ -73,6 +73,7 @@ class Animator : public Clonable<Animator> {
   std::map<std::string, int, std::less<>> ints_;
   std::vector<int> lastSprite_;  // per track of the state: the key shown, so pictures swap only on change
   std::vector<bool> warned_;
+  std::vector<Handle<Object>> bound_;  // per track: the object it writes
 };
 
 }  // namespace engine
