@@ -12,8 +12,7 @@ extern "C" {
 
 #include <algorithm>
 #include <cmath>
-
-#include "engine/core/log.h"
+#include <utility>
 
 namespace engine {
 
@@ -151,6 +150,16 @@ bool VideoDecoder::drained() const {
   return (workerDone_ || (endOfFile_ && !seekPending_)) && frames_.empty() && audio_.empty();
 }
 
+std::vector<std::string> VideoDecoder::TakeWarnings() {
+  std::lock_guard lock(mutex_);
+  return std::exchange(warnings_, {});
+}
+
+void VideoDecoder::Warn(std::string message) {
+  std::lock_guard lock(mutex_);
+  warnings_.push_back(std::move(message));
+}
+
 double VideoDecoder::QueuedAudioSeconds() const {
   if (audio_.empty()) return 0;
   return audio_.back().pts - audio_.front().pts;
@@ -255,7 +264,7 @@ bool VideoDecoder::Open(Codecs& c) {
     std::string why = openCodec(c.audioIndex, c.audio);
     if (!why.empty()) {
       // The pictures alone are still worth showing.
-      log::Warning("Video " + path_ + " plays without sound: " + why);
+      Warn("Video " + path_ + " plays without sound: " + why);
       c.audioIndex = -1;
     }
   }
@@ -273,7 +282,7 @@ bool VideoDecoder::Open(Codecs& c) {
     av_channel_layout_uninit(&in);
     av_channel_layout_uninit(&out);
     if (e < 0) {
-      log::Warning("Video " + path_ + " plays without sound: " + AvError(e));
+      Warn("Video " + path_ + " plays without sound: " + AvError(e));
       swr_free(&c.resampler);
       avcodec_free_context(&c.audio);
       c.audioIndex = -1;
@@ -374,7 +383,7 @@ void VideoDecoder::DecodeLoop(Codecs& c) {
       seekTarget = target;
       int64_t ts = static_cast<int64_t>((target + c.startTime) * AV_TIME_BASE);
       int r = av_seek_frame(c.format, -1, ts, AVSEEK_FLAG_BACKWARD);
-      if (r < 0) log::Warning("Seeking in video " + path_ + " failed: " + AvError(r));
+      if (r < 0) Warn("Seeking in video " + path_ + " failed: " + AvError(r));
       if (c.video) avcodec_flush_buffers(c.video);
       if (c.audio) avcodec_flush_buffers(c.audio);
       if (c.resampler) swr_init(c.resampler);  // drops the sound held from before the seek
@@ -384,7 +393,7 @@ void VideoDecoder::DecodeLoop(Codecs& c) {
     int r = av_read_frame(c.format, c.packet);
     if (r < 0) {
       // The end, or a file cut short: show and play what was decoded, then end there.
-      if (r != AVERROR_EOF) log::Warning("Video " + path_ + " ends early: " + AvError(r));
+      if (r != AVERROR_EOF) Warn("Video " + path_ + " ends early: " + AvError(r));
       for (AVCodecContext* ctx : {c.video, c.audio}) {
         if (!ctx) continue;
         avcodec_send_packet(ctx, nullptr);

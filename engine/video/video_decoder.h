@@ -60,6 +60,9 @@ class VideoDecoder {
   size_t TakeAudio(double seconds, std::vector<int16_t>& out);
   // True when the worker has read the whole file and everything decoded has been taken.
   bool drained() const;
+  // What the worker found worth a warning since the last call. The worker never logs
+  // itself: log sinks belong to the main thread.
+  std::vector<std::string> TakeWarnings();
 
  private:
   struct AudioChunk {
@@ -76,6 +79,7 @@ class VideoDecoder {
   void PushFrame(uint64_t serial, Frame frame);
   void PushAudio(uint64_t serial, double seekTarget, AudioChunk chunk);
   double QueuedAudioSeconds() const;
+  void Warn(std::string message);
 
   const std::string path_;
   const int audioFrequency_;
@@ -86,6 +90,7 @@ class VideoDecoder {
   std::condition_variable dataCv_;  // the owner waits on it for pictures and for opening
   Status status_ = Status::Opening;
   std::string error_;
+  std::vector<std::string> warnings_;
   Info info_;
   size_t maxFrames_ = 8;
   std::deque<Frame> frames_;

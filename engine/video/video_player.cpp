@@ -155,6 +155,8 @@ void VideoPlayer::FeedAudio() {
 void VideoPlayer::Poll() {
   // Any listener may destroy the player; after each event nothing more runs if it did.
   Handle<VideoPlayer> self(this);
+  if (decoder_)
+    for (const std::string& w : decoder_->TakeWarnings()) log::Warning(w);
   if (!pendingError_.empty()) {
     std::string message = std::move(pendingError_);
     pendingError_.clear();

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "engine/audio/null_audio_device.h"
+#include "engine/backend/sdl/audio/sdl_audio_device.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -222,6 +223,24 @@ TEST_F(VideoPlayerTest, BadFilesGiveAnErrorEventNotACrash) {
   }
 }
 
+TEST_F(VideoPlayerTest, ClipCutShortPlaysWhatItHasAndStillEnds) {
+  // The index at the front, then only part of the pictures and sound: a copy cut short.
+  fs::path whole = *dir_ / "faststart.mp4";
+  std::string cmd = "ffmpeg -nostdin -hide_banner -loglevel error -y -i " + Clip() +
+                    " -c copy -movflags +faststart " + whole.string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  fs::path cut = *dir_ / "cut.mp4";
+  fs::copy_file(whole, cut, fs::copy_options::overwrite_existing);
+  fs::resize_file(cut, fs::file_size(whole) * 6 / 10);
+  player->url = cut.string();
+  player->Play();
+  player->WaitUntilPrepared();
+  for (int i = 0; i < 400 && listener->loopTimes.empty(); ++i) e.Step(kFrame);
+  EXPECT_EQ(listener->heard, (std::vector<std::string>{"prepared", "started", "loop point"}));
+  EXPECT_GT(player->frameCount(), 3u);
+  EXPECT_FALSE(player->isPlaying());
+}
+
 TEST_F(VideoPlayerTest, DestroyedPlayerFiresNothingMore) {
   struct Case {
     const char* name;
@@ -271,6 +290,33 @@ TEST_F(VideoPlayerTest, StopClosesAndPlayPreparesAgainFromTheStart) {
   EXPECT_TRUE(player->isPlaying());
   EXPECT_NEAR(player->time(), kFrame, 1e-6);
   EXPECT_EQ(std::count(listener->heard.begin(), listener->heard.end(), "prepared"), 2);
+}
+
+TEST_F(VideoPlayerTest, SoundStreamsThroughTheMixer) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::vector<std::string> errors;
+  int sink = log::AddSink([&](log::Level level, std::string_view m) {
+    if (level == log::Level::Error) errors.emplace_back(m);
+  });
+  {
+    Engine engine;
+    auto* mixer = dynamic_cast<SdlAudioDevice*>(&SdlAudioDevice::Install(engine));
+    ASSERT_NE(mixer, nullptr);
+    auto& p = NewObject("Video").AddComponent<VideoPlayer>();
+    p.url = Clip();
+    p.Play();
+    p.WaitUntilPrepared();
+    for (int i = 0; i < 90; ++i) engine.Step(kFrame);
+    EXPECT_TRUE(p.isPlaying());
+    p.Pause();
+    engine.Step(kFrame);
+    p.SetTime(0.2);
+    p.Play();
+    for (int i = 0; i < 30; ++i) engine.Step(kFrame);
+    EXPECT_NEAR(p.time(), 0.7, 1e-3);
+  }  // the player, its stream and then the mixer close in engine order
+  log::RemoveSink(sink);
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

@@ -63,12 +63,13 @@ class SdlAudioDeviceTest : public ::testing::Test {
 
 TEST_F(SdlAudioDeviceTest, OpensOnTheDummyDriverAndPlaysAGeneratedWav) {
   LogCatcher logs;
+  // The clip outlives the engine and its mixer, as a catalogue cache may.
+  auto clip = WriteWav("Game_3", 0.5f);
   Engine e;
   auto* device = dynamic_cast<SdlAudioDevice*>(&SdlAudioDevice::Install(e));
   ASSERT_NE(device, nullptr) << "the dummy driver should open";
   EXPECT_GT(device->frequency(), 0);
 
-  auto clip = WriteWav("Game_3", 0.5f);
   ASSERT_TRUE(clip);
   auto& src = NewObject("Sound").AddComponent<AudioSource>();
   src.clip = clip;
