@@ -168,6 +168,56 @@ bool TryMerge(const std::vector<Vec2>& p, const std::vector<Vec2>& q, std::vecto
   return false;
 }
 
+// Ramer-Douglas-Peucker on the open chain p[first..last]: keeps the corners that stray
+// more than `tolerance` from the straight line.
+void SimplifyChain(const std::vector<Vec2>& p, size_t first, size_t last, float tolerance,
+                   std::vector<bool>& keep) {
+  if (last <= first + 1) return;
+  float worst = -1;
+  size_t at = first;
+  for (size_t i = first + 1; i < last; ++i) {
+    float d = PointSegmentDistance(p[i], p[first], p[last]);
+    if (d > worst) {
+      worst = d;
+      at = i;
+    }
+  }
+  if (worst <= tolerance) return;
+  keep[at] = true;
+  SimplifyChain(p, first, at, tolerance, keep);
+  SimplifyChain(p, at, last, tolerance, keep);
+}
+
+// Outlines traced from pictures can have hundreds of corners; a collider needs far
+// fewer, and the split below costs the cube of the corner count.
+constexpr size_t kMaxCorners = 64;
+
+std::vector<Vec2> SimplifyClosed(const std::vector<Vec2>& p) {
+  Vec2 lo = p[0], hi = p[0];
+  size_t far = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    lo = {std::min(lo.x, p[i].x), std::min(lo.y, p[i].y)};
+    hi = {std::max(hi.x, p[i].x), std::max(hi.y, p[i].y)};
+    if (Vec2::Distance(p[i], p[0]) > Vec2::Distance(p[far], p[0])) far = i;
+  }
+  // Close the loop by splitting it at the corner farthest from the first.
+  std::vector<Vec2> loop = p;
+  loop.push_back(p[0]);
+  float tolerance = Vec2::Distance(lo, hi) * 0.002f;
+  std::vector<Vec2> out;
+  for (int tries = 0; tries < 20; ++tries, tolerance *= 2) {
+    std::vector<bool> keep(loop.size(), false);
+    keep[0] = keep[far] = true;
+    SimplifyChain(loop, 0, far, tolerance, keep);
+    SimplifyChain(loop, far, loop.size() - 1, tolerance, keep);
+    out.clear();
+    for (size_t i = 0; i + 1 < loop.size(); ++i)
+      if (keep[i]) out.push_back(loop[i]);
+    if (out.size() <= kMaxCorners) break;
+  }
+  return out;
+}
+
 }  // namespace
 
 float Affine2::MaxAxisScale() const { return std::max(std::sqrt(a * a + c * c), std::sqrt(b * b + d * d)); }
@@ -254,6 +304,7 @@ bool IsConvex(const std::vector<Vec2>& poly) {
 
 std::vector<std::vector<Vec2>> Decompose(const std::vector<Vec2>& input) {
   std::vector<Vec2> poly = Clean(input);
+  if (poly.size() > kMaxCorners) poly = Clean(SimplifyClosed(poly));
   if (poly.size() < 3 || std::fabs(SignedArea(poly)) < 1e-12f) return {};
   if (SignedArea(poly) < 0) std::reverse(poly.begin(), poly.end());
   if (IsConvex(poly)) return {poly};
@@ -265,11 +316,13 @@ std::vector<std::vector<Vec2>> Decompose(const std::vector<Vec2>& input) {
   bool changed = true;
   while (changed) {
     changed = false;
-    for (size_t i = 0; i < parts.size() && !changed; ++i)
-      for (size_t j = i + 1; j < parts.size() && !changed; ++j)
+    for (size_t i = 0; i < parts.size(); ++i)
+      for (size_t j = i + 1; j < parts.size(); ++j)
         if (TryMerge(parts[i], parts[j], merged)) {
+          // The grown piece may now join pieces it was tried against before.
           parts[i] = merged;
           parts.erase(parts.begin() + static_cast<long>(j));
+          j = i;
           changed = true;
         }
   }

@@ -41,6 +41,26 @@ TEST(Geometry2D, DecomposeKeepsTheAreaInConvexCounterClockwiseParts) {
   EXPECT_EQ(Decompose({{0, 0}, {1, 0}, {1, 1}, {0, 1}}).size(), 1u);
 }
 
+TEST(Geometry2D, ATracedOutlineWithManyCornersIsSimplified) {
+  // A 12-pointed star traced with 600 corners, as a picture outline might come.
+  std::vector<Vec2> star;
+  for (int i = 0; i < 600; ++i) {
+    float a = 2 * kPi * static_cast<float>(i) / 600;
+    float r = 2 + 0.5f * std::cos(12 * a);
+    star.push_back({r * std::cos(a), r * std::sin(a)});
+  }
+  auto parts = Decompose(star);
+  ASSERT_FALSE(parts.empty());
+  size_t corners = 0;
+  for (auto& p : parts) {
+    EXPECT_TRUE(IsConvex(p));
+    corners += p.size();
+  }
+  EXPECT_LE(parts.size(), 62u) << "at most 64 corners are kept";
+  EXPECT_GT(corners, 3u);
+  EXPECT_NEAR(TotalArea(parts), SignedArea(star), SignedArea(star) * 0.03f);
+}
+
 TEST(Geometry2D, TouchAndDistanceOfPointsSegmentsAndPolygons) {
   const Vec2 square[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const Vec2 seg[] = {{2, -1}, {2, 2}};
