@@ -89,7 +89,8 @@ ArtChoice ArtTable::Choose(const std::string& object, const std::string& color, 
 
 std::string ArtTable::EmojiSvg(const std::string& stem) const {
   std::string svg;
-  if (!ReadFile(twemojiDir_ / (stem + ".svg"), svg)) LogError("art missing: " + (twemojiDir_ / (stem + ".svg")).string());
+  if (!ReadFile(twemojiDir_ / (stem + ".svg"), svg))
+    LogError("art missing: " + (twemojiDir_ / (stem + ".svg")).string());
   return svg;
 }
 
@@ -106,7 +107,8 @@ std::string ArtTable::DrawingSvg(const std::string& name, Rgb color) const {
 
 std::string ArtTable::Recipe(const ArtChoice& c) const {
   std::string r = std::to_string(static_cast<int>(c.kind)) + "|" + c.source + "|" + c.color + "|" +
-                  (c.tint ? "t" : "") + (c.tintPale ? "p" : "") + "|" + c.icon + "|" + c.label + "|" + c.shape + "|";
+                  (c.tint ? "t" : "") + (c.tintPale ? "p" : "") + "|" + c.icon + "|" + c.label + "|" +
+                  c.shape + "|";
   Rgb rgb;
   if (Colour(c.color, rgb)) r += ToHex(rgb);
   if (c.kind == ArtChoice::Kind::Emoji) r += HexHash(EmojiSvg(c.source));
@@ -128,8 +130,8 @@ std::string CardSvg(const std::string& shape, Rgb colour) {
     body = "<rect x='8' y='8' width='84' height='84' rx='6'/>";
   else
     body = "<rect x='6' y='10' width='88' height='80' rx='14'/>";
-  return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><g fill='" + fill + "' stroke='" + edge +
-         "' stroke-width='4'>" + body + "</g></svg>";
+  return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><g fill='" + fill + "' stroke='" +
+         edge + "' stroke-width='4'>" + body + "</g></svg>";
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "tools/assetgen/pictures.h"
@@ -13,13 +12,13 @@ namespace assetgen {
 struct ArtChoice {
   enum class Kind { Emoji, Drawing, Card };
   Kind kind = Kind::Card;
-  std::string source;  // twemoji file stem or drawing name
-  std::string color;   // colour name the picture must show; empty to keep the art's own
-  bool tint = false;   // recolour emoji art to `color`
+  std::string source;     // twemoji file stem or drawing name
+  std::string color;      // colour name the picture must show; empty to keep the art's own
+  bool tint = false;      // recolour emoji art to `color`
   bool tintPale = false;  // recolour the art's light parts, not its main colour
-  std::string icon;    // card only: small art above the word
-  std::string label;   // card only: the word written on it
-  std::string shape;   // card only: the picture's shape tag
+  std::string icon;       // card only: small art above the word
+  std::string label;      // card only: the word written on it
+  std::string shape;      // card only: the picture's shape tag
 };
 
 // Reads content/pictures/art_table.json and the drawings, and renders pictures.

@@ -10,7 +10,8 @@ namespace {
 
 int Usage() {
   std::cerr << "usage: assetgen --source REPO --out CATALOGUE --art TWEMOJI_SVG_DIR --font TTF [--jobs N]\n"
-               "       assetgen --source REPO --out CATALOGUE --art DIR --font TTF --contact-sheet OUT.png [--prefix ID_PREFIX]\n";
+               "       assetgen --source REPO --out CATALOGUE --art DIR --font TTF --contact-sheet OUT.png "
+               "[--prefix ID_PREFIX]\n";
   return 2;
 }
 
@@ -23,16 +24,25 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     auto value = [&]() -> std::string { return i + 1 < argc ? argv[++i] : std::string(); };
-    if (a == "--source") ctx.options.source = value();
-    else if (a == "--out") ctx.options.out = value();
-    else if (a == "--art") ctx.options.twemoji = value();
-    else if (a == "--font") ctx.options.font = value();
-    else if (a == "--jobs") ctx.options.jobs = std::max(1, std::atoi(value().c_str()));
-    else if (a == "--contact-sheet") sheet = value();
-    else if (a == "--prefix") prefix = value();
-    else return Usage();
+    if (a == "--source")
+      ctx.options.source = value();
+    else if (a == "--out")
+      ctx.options.out = value();
+    else if (a == "--art")
+      ctx.options.twemoji = value();
+    else if (a == "--font")
+      ctx.options.font = value();
+    else if (a == "--jobs")
+      ctx.options.jobs = std::max(1, std::atoi(value().c_str()));
+    else if (a == "--contact-sheet")
+      sheet = value();
+    else if (a == "--prefix")
+      prefix = value();
+    else
+      return Usage();
   }
-  if (ctx.options.source.empty() || ctx.options.out.empty() || ctx.options.twemoji.empty() || ctx.options.font.empty())
+  if (ctx.options.source.empty() || ctx.options.out.empty() || ctx.options.twemoji.empty() ||
+      ctx.options.font.empty())
     return Usage();
   ctx.kit = std::make_unique<assetgen::PictureKit>(ctx.options.font.string());
   if (!ctx.art.Load(ctx.options.source / "content", ctx.options.twemoji)) return 1;

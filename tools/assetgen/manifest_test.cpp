@@ -2,14 +2,13 @@
 // narration key and list that the app can ask for is in the manifest and on disk.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,9 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-fs::path EnvPath(const char* name) {
+// The environment names the folders when set; otherwise the build's own, passed in by CMake.
+fs::path EnvPath(const char* name, const char* fallback) {
   const char* v = std::getenv(name);
-  return v ? fs::path(v) : fs::path();
+  return v && *v ? fs::path(v) : fs::path(fallback);
 }
 
 Json ReadJson(const fs::path& p) {
@@ -55,13 +55,14 @@ struct Entry {
 class Catalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    source_ = EnvPath("ZENTALY_SOURCE_DIR");
-    dir_ = EnvPath("ZENTALY_BUILD_DIR") / "catalogue";
+    source_ = EnvPath("ZENTALY_SOURCE_DIR", ASSETGEN_SOURCE_DIR);
+    dir_ = EnvPath("ZENTALY_BUILD_DIR", ASSETGEN_BUILD_DIR) / "catalogue";
     manifest_ = ReadJson(dir_ / "manifest.json");
     if (manifest_.is_discarded()) return;
     for (const auto& e : manifest_.value("entries", Json::array()))
-      entries_[e.value("id", std::string())] = {e.value("type", std::string()), e.value("file", std::string()),
-                                                 e.value("labels", std::vector<std::string>())};
+      entries_[e.value("id", std::string())] = {e.value("type", std::string()),
+                                                e.value("file", std::string()),
+                                                e.value("labels", std::vector<std::string>())};
   }
   void SetUp() override {
     ASSERT_FALSE(source_.empty()) << "ZENTALY_SOURCE_DIR is not set";
@@ -78,12 +79,14 @@ class Catalogue : public ::testing::Test {
 
   static std::vector<std::string> PictureNames() {
     std::vector<std::string> out;
-    for (const auto& e : ReadJson(source_ / "content/pictures/picture_names.json")["allImages"]) out.push_back(e["name"]);
+    const Json table = ReadJson(source_ / "content/pictures/picture_names.json");
+    for (const auto& e : table["allImages"]) out.push_back(e["name"]);
     return out;
   }
   static std::vector<std::pair<std::string, std::string>> WordTablePictures() {  // folder, name
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& [table, t] : ReadJson(source_ / "content/words/adjective_images.json").items()) {
+    const Json tables = ReadJson(source_ / "content/words/adjective_images.json");
+    for (const auto& [table, t] : tables.items()) {
       if (!t.is_object()) continue;
       for (const auto& list : t["lists"])
         for (const auto& n : list) out.emplace_back(t["folder"], n);
@@ -122,10 +125,12 @@ TEST_F(Catalogue, EveryEntryIsWellFormedAndItsFileExists) {
 
 TEST_F(Catalogue, PictureTagsAgreeWithTheirNames) {
   // The tags are stored beside each name for readers; they must be what the name says.
-  for (const auto& e : ReadJson(source_ / "content/pictures/picture_names.json")["allImages"]) {
+  const Json table = ReadJson(source_ / "content/pictures/picture_names.json");
+  for (const auto& e : table["allImages"]) {
     auto f = Fields(e["name"]);
     ASSERT_EQ(f.size(), 6u) << e["name"];
-    const std::pair<const char*, int> keys[] = {{"category", 0}, {"object", 1}, {"color", 3}, {"shape", 4}, {"function", 5}};
+    const std::pair<const char*, int> keys[] = {
+        {"category", 0}, {"object", 1}, {"color", 3}, {"shape", 4}, {"function", 5}};
     for (const auto& [key, index] : keys) {
       std::vector<std::string> values;
       std::stringstream s(f[static_cast<std::size_t>(index)]);
@@ -146,8 +151,10 @@ TEST_F(Catalogue, EveryPictureIsASquareSpriteOfItsName) {
   }
   for (int n = 0; n <= 10; ++n) ids.push_back("AllImages/Numbers/Number_" + std::to_string(n));
   std::size_t photos = 0;
-  for (const auto& [category, words] : ReadJson(source_ / "content/pictures/picture_names.json")["realImages"].items())
-    for (const auto& w : words) ids.push_back("AllImages/RealImages/" + category + "/" + w.get<std::string>()), ++photos;
+  const Json table = ReadJson(source_ / "content/pictures/picture_names.json");
+  for (const auto& [category, words] : table["realImages"].items())
+    for (const auto& w : words)
+      ids.push_back("AllImages/RealImages/" + category + "/" + w.get<std::string>()), ++photos;
   EXPECT_EQ(photos, 97u);
   for (const auto& [folder, name] : WordTablePictures()) ids.push_back("AllImages/" + folder + "/" + name);
   for (const auto& id : ids) {
@@ -180,7 +187,8 @@ TEST_F(Catalogue, EveryWordThePicturesSpeakIsAClip) {
   auto addName = [&](const std::string& name) {
     auto f = Fields(name);
     for (int i : {0, 1, 3})
-      if (BeforeDollar(f[static_cast<std::size_t>(i)]) != "#") words.insert(ReplaceAll(BeforeDollar(f[static_cast<std::size_t>(i)]), '-', ' '));
+      if (BeforeDollar(f[static_cast<std::size_t>(i)]) != "#")
+        words.insert(ReplaceAll(BeforeDollar(f[static_cast<std::size_t>(i)]), '-', ' '));
   };
   for (const auto& n : PictureNames()) addName(n);
   for (const auto& p : WordTablePictures()) addName(p.second);
@@ -191,12 +199,22 @@ TEST_F(Catalogue, EveryWordThePicturesSpeakIsAClip) {
 
 TEST_F(Catalogue, BuiltInClipSetIsCompleteAndNamedByItsKeys) {
   const std::vector<std::pair<std::string, std::string>> clips = {
-      {"appBg", "zentaly_app_bg"}, {"gameBgDefault", "zentaly_game_bg_default"}, {"gameBg1", "zentaly_game_bg_1"},
-      {"gameBg2", "zentaly_game_bg_2"}, {"gameBg3", "zentaly_game_bg_3"}, {"gameBg4", "zentaly_game_bg_4"},
-      {"gameBg5", "zentaly_game_bg_5"}, {"gameBg6", "zentaly_game_bg_6"}, {"gameBg7", "zentaly_game_bg_7"},
-      {"gameBg8", "zentaly_game_bg_8"}, {"gameBg9", "zentaly_game_bg_9"}, {"gameBg10", "zentaly_game_bg_10"},
-      {"buttonClick", "MainApp/ButtonClick"}, {"gameButtonClick", "MainApp/PlayGame"},
-      {"buzzerSound", "MainApp/Buzzer"}, {"clapSound", "Completion/completion_clap"}};
+      {"appBg", "zentaly_app_bg"},
+      {"gameBgDefault", "zentaly_game_bg_default"},
+      {"gameBg1", "zentaly_game_bg_1"},
+      {"gameBg2", "zentaly_game_bg_2"},
+      {"gameBg3", "zentaly_game_bg_3"},
+      {"gameBg4", "zentaly_game_bg_4"},
+      {"gameBg5", "zentaly_game_bg_5"},
+      {"gameBg6", "zentaly_game_bg_6"},
+      {"gameBg7", "zentaly_game_bg_7"},
+      {"gameBg8", "zentaly_game_bg_8"},
+      {"gameBg9", "zentaly_game_bg_9"},
+      {"gameBg10", "zentaly_game_bg_10"},
+      {"buttonClick", "MainApp/ButtonClick"},
+      {"gameButtonClick", "MainApp/PlayGame"},
+      {"buzzerSound", "MainApp/Buzzer"},
+      {"clapSound", "Completion/completion_clap"}};
   ExpectEntry("Data/MainAppDatabase", "data", "MainAppDatabase");
   Json db = ReadJson(dir_ / "Data/MainAppDatabase.json");
   for (const auto& [field, key] : clips) {
@@ -225,9 +243,11 @@ TEST_F(Catalogue, ClipsAre22kMonoPcm) {
 }
 
 TEST_F(Catalogue, GameListsHaveTheirSchemaAndUniqueGameIds) {
-  const std::vector<std::string> lists = {"Matching", "Sorting", "WHQuestions", "LearnNewWords", "Letters",
-                                          "ReceptiveLanguage", "Puzzles", "JigsawPuzzles", "SequencingAndPatterns",
-                                          "Coloring", "Memory", "NumbersAndCounting", "SocialGames", "SocialVideos"};
+  const std::vector<std::string> lists = {"Matching",      "Sorting",       "WHQuestions",
+                                          "LearnNewWords", "Letters",       "ReceptiveLanguage",
+                                          "Puzzles",       "JigsawPuzzles", "SequencingAndPatterns",
+                                          "Coloring",      "Memory",        "NumbersAndCounting",
+                                          "SocialGames",   "SocialVideos"};
   std::set<std::string> gameIds;
   for (const auto& list : lists) {
     std::string id = "Lists/GameButtons_" + list;
@@ -244,7 +264,8 @@ TEST_F(Catalogue, GameListsHaveTheirSchemaAndUniqueGameIds) {
         EXPECT_TRUE(b.contains(f) && b[f].is_string()) << id << ": " << f;
       EXPECT_FALSE(b.value("prefabName", std::string()).empty()) << id;
       EXPECT_TRUE(b["difficultyRating"].is_number_integer()) << id;
-      EXPECT_TRUE(gameIds.insert(b.value("gameId", std::string())).second) << "gameId used twice: " << b["gameId"];
+      EXPECT_TRUE(gameIds.insert(b.value("gameId", std::string())).second)
+          << "gameId used twice: " << b["gameId"];
       ExpectEntry("GameButtons/" + b.value("imageName", std::string()), "sprite", "ButtonImage");
     }
   }
@@ -266,16 +287,20 @@ TEST_F(Catalogue, WorksheetListsHaveThumbnailsAndRelativeLinks) {
   Json tabs = ReadJson(dir_ / "Worksheets/Categories_Worksheets.json");
   ASSERT_FALSE(tabs["categoryList"].empty());
   for (const auto& c : tabs["categoryList"]) {
-    ExpectEntry("Worksheets/CategoryButtons/" + c.value("thumbnailImage", std::string()), "sprite", "ButtonImage");
+    ExpectEntry("Worksheets/CategoryButtons/" + c.value("thumbnailImage", std::string()), "sprite",
+                "ButtonImage");
     std::string id = "Worksheets/Worksheets_" + c.value("jsonFileName", std::string());
     ExpectEntry(id, "data", "Json");
     Json sheets = ReadJson(dir_ / (id + ".json"));
     for (const auto& w : sheets["worksheetButtons"]) {
       for (const char* f : {"title", "subTitle", "description", "thumbnailImage", "downloadLink", "type"})
         EXPECT_TRUE(w.contains(f) && w[f].is_string()) << id << ": " << f;
-      std::string thumb = sheets.value("thumbnailsPath", std::string()) + w.value("thumbnailImage", std::string());
+      std::string thumb =
+          sheets.value("thumbnailsPath", std::string()) + w.value("thumbnailImage", std::string());
       ExpectEntry(thumb, "sprite", "ButtonImage");
-      if (auto it = entries_.find(thumb); it != entries_.end()) EXPECT_TRUE(it->second.file.ends_with(".jpg")) << thumb;
+      if (auto it = entries_.find(thumb); it != entries_.end()) {
+        EXPECT_TRUE(it->second.file.ends_with(".jpg")) << thumb;
+      }
       std::string link = w.value("downloadLink", std::string());
       EXPECT_EQ(link.find("://"), std::string::npos) << "links are relative to the content address: " << link;
     }

@@ -22,9 +22,12 @@ Hsv ToHsv(float r, float g, float b) {
   o.v = mx;
   o.s = mx > 0 ? d / mx : 0;
   if (d <= 0) return o;
-  if (mx == r) o.h = 60.f * std::fmod((g - b) / d, 6.f);
-  else if (mx == g) o.h = 60.f * ((b - r) / d + 2.f);
-  else o.h = 60.f * ((r - g) / d + 4.f);
+  if (mx == r)
+    o.h = 60.f * std::fmod((g - b) / d, 6.f);
+  else if (mx == g)
+    o.h = 60.f * ((b - r) / d + 2.f);
+  else
+    o.h = 60.f * ((r - g) / d + 4.f);
   if (o.h < 0) o.h += 360.f;
   return o;
 }
@@ -34,12 +37,24 @@ void FromHsv(Hsv c, float& r, float& g, float& b) {
   float rr = 0, gg = 0, bb = 0;
   int sector = static_cast<int>(c.h / 60.f) % 6;
   switch (sector) {
-    case 0: rr = C, gg = X; break;
-    case 1: rr = X, gg = C; break;
-    case 2: gg = C, bb = X; break;
-    case 3: gg = X, bb = C; break;
-    case 4: rr = X, bb = C; break;
-    default: rr = C, bb = X; break;
+    case 0:
+      rr = C, gg = X;
+      break;
+    case 1:
+      rr = X, gg = C;
+      break;
+    case 2:
+      gg = C, bb = X;
+      break;
+    case 3:
+      gg = X, bb = C;
+      break;
+    case 4:
+      rr = X, bb = C;
+      break;
+    default:
+      rr = C, bb = X;
+      break;
   }
   r = rr + m, g = gg + m, b = bb + m;
 }
@@ -55,7 +70,8 @@ Uint32* Pixels(SDL_Surface* s) { return static_cast<Uint32*>(s->pixels); }
 
 bool ParseHex(const std::string& hex, Rgb& out) {
   unsigned r = 0, g = 0, b = 0;
-  if (hex.size() != 7 || hex[0] != '#' || std::sscanf(hex.c_str() + 1, "%02x%02x%02x", &r, &g, &b) != 3) return false;
+  if (hex.size() != 7 || hex[0] != '#' || std::sscanf(hex.c_str() + 1, "%02x%02x%02x", &r, &g, &b) != 3)
+    return false;
   out = {static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
   return true;
 }

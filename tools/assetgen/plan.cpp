@@ -49,7 +49,8 @@ std::vector<fs::path> FindFiles(const fs::path& dir, const std::string& name) {
 
 // A catalogue path from content must stay inside the catalogue.
 bool SafeKey(const std::string& key) {
-  if (key.empty() || key.front() == '/' || key.find('\\') != std::string::npos || key.find('\0') != std::string::npos)
+  if (key.empty() || key.front() == '/' || key.find('\\') != std::string::npos ||
+      key.find('\0') != std::string::npos)
     return false;
   for (const auto& seg : Split(key, '/'))
     if (seg.empty() || seg == "." || seg == "..") return false;
@@ -122,7 +123,8 @@ class Planner {
               const std::string& emoji = "", float emojiScale = 0.55f) {
     Context* ctx = &ctx_;
     std::string recipe = svg + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + emoji +
-                         (emoji.empty() ? "" : HexHash(ctx_.art.EmojiSvg(emoji))) + std::to_string(emojiScale);
+                         (emoji.empty() ? "" : HexHash(ctx_.art.EmojiSvg(emoji))) +
+                         std::to_string(emojiScale);
     AddDrawn(id, std::move(labels), recipe, [ctx, svg, w, h, emoji, emojiScale]() -> Surface {
       Surface canvas = ctx->kit->Canvas(w, h);
       if (!svg.empty()) {
@@ -168,7 +170,7 @@ class Planner {
   }
 
   void Letters() {
-    static const Rgb palette[] = {{229, 83, 75},  {74, 144, 217}, {93, 187, 99},  {245, 160, 74},
+    static const Rgb palette[] = {{229, 83, 75},   {74, 144, 217},  {93, 187, 99}, {245, 160, 74},
                                   {156, 106, 222}, {236, 110, 160}, {40, 170, 170}};
     Context* ctx = &ctx_;
     auto glyph = [ctx](const std::string& text, Rgb colour) -> Surface {
@@ -180,7 +182,8 @@ class Planner {
         auto* px = static_cast<Uint32*>(t->pixels);
         for (int y = 0; y < t->h; ++y)
           for (int x = 0; x < t->w; ++x)
-            if ((px[y * t->pitch / 4 + x] >> 24) > 16) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+            if ((px[y * t->pitch / 4 + x] >> 24) > 16)
+              x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
         if (x1 < 0) return nullptr;
         int w = x1 - x0 + 1, h = y1 - y0 + 1;
         if (w > 320 || h > 320) continue;
@@ -196,10 +199,12 @@ class Planner {
     for (int n = 1; n <= 26; ++n) {
       Rgb c = palette[(n - 1) % 7];
       std::string upper(1, static_cast<char>('A' + n - 1)), lower(1, static_cast<char>('a' + n - 1));
-      AddDrawn("AllImages/Alphabets/Capital_Letters_" + std::to_string(n), {"CommonImage", "AllImages", "Alphabets"},
-               "letter|" + upper + ToHex(c) + font, [glyph, upper, c] { return glyph(upper, c); });
-      AddDrawn("AllImages/Alphabets/Small_Letters_" + std::to_string(n), {"CommonImage", "AllImages", "Alphabets"},
-               "letter|" + lower + ToHex(c) + font, [glyph, lower, c] { return glyph(lower, c); });
+      AddDrawn("AllImages/Alphabets/Capital_Letters_" + std::to_string(n),
+               {"CommonImage", "AllImages", "Alphabets"}, "letter|" + upper + ToHex(c) + font,
+               [glyph, upper, c] { return glyph(upper, c); });
+      AddDrawn("AllImages/Alphabets/Small_Letters_" + std::to_string(n),
+               {"CommonImage", "AllImages", "Alphabets"}, "letter|" + lower + ToHex(c) + font,
+               [glyph, lower, c] { return glyph(lower, c); });
     }
     for (int n = 0; n <= 10; ++n) {
       Rgb c = palette[n % 7];
@@ -217,7 +222,8 @@ class Planner {
         std::string object = Replace(word, " ", "-");
         if (!ctx_.art.HasObject(object)) LogInfo("no art for photo \"" + word + "\": drawn as a card");
         ArtChoice c = ctx_.art.Choose(object, "#", "#", 1);
-        AddPicture("AllImages/RealImages/" + category + "/" + word, c, {"CommonImage", "AllImages", "RealImages"});
+        AddPicture("AllImages/RealImages/" + category + "/" + word, c,
+                   {"CommonImage", "AllImages", "RealImages"});
       }
     }
   }
@@ -242,7 +248,8 @@ class Planner {
     }
     for (const char* f : {"adjective_images", "singular_plural"}) {
       std::string text;
-      if (ReadFile(content() / "words" / (std::string(f) + ".json"), text)) AddData(std::string("Data/words/") + f, text, {"Data"});
+      if (ReadFile(content() / "words" / (std::string(f) + ".json"), text))
+        AddData(std::string("Data/words/") + f, text, {"Data"});
     }
   }
 
@@ -265,14 +272,14 @@ class Planner {
 };
 
 std::string Svg(int w, int h, const std::string& body) {
-  return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " + std::to_string(h) + "'>" +
-         body + "</svg>";
+  return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + std::to_string(w) + " " +
+         std::to_string(h) + "'>" + body + "</svg>";
 }
 
 // Calm colours of the app's buttons.
 const std::vector<std::pair<std::string, std::string>> kButtonColours = {
-    {"Blue", "#4A90D9"}, {"Green", "#5DBB63"}, {"Orange", "#F5A04A"},
-    {"Purple", "#9C6ADE"}, {"Pink", "#EC8FB5"}, {"Yellow", "#F2C94C"}};
+    {"Blue", "#4A90D9"},   {"Green", "#5DBB63"}, {"Orange", "#F5A04A"},
+    {"Purple", "#9C6ADE"}, {"Pink", "#EC8FB5"},  {"Yellow", "#F2C94C"}};
 
 std::string Dark(const std::string& hex, float f = 0.7f) {
   Rgb c;
@@ -282,15 +289,23 @@ std::string Dark(const std::string& hex, float f = 0.7f) {
 
 // A round button with a soft shadow and highlight; `mark` is drawn on top.
 std::string RoundButton(const std::string& hex, const std::string& mark = "") {
-  return Svg(100, 100, "<circle cx='50' cy='52' r='45' fill='" + Dark(hex, 0.65f) + "'/><circle cx='50' cy='48' r='45' fill='" +
-                           hex + "'/><ellipse cx='50' cy='28' rx='28' ry='12' fill='#FFFFFF' opacity='0.25'/>" + mark);
+  return Svg(100, 100,
+             "<circle cx='50' cy='52' r='45' fill='" + Dark(hex, 0.65f) +
+                 "'/><circle cx='50' cy='48' r='45' fill='" + hex +
+                 "'/><ellipse cx='50' cy='28' rx='28' ry='12' fill='#FFFFFF' opacity='0.25'/>" + mark);
 }
 
 std::string CloudPath(int variant) {
   switch (variant % 3) {
-    case 0: return "<path d='M30 80 C10 80 6 56 24 50 C22 30 46 22 58 36 C66 16 100 16 106 40 C124 34 140 50 132 66 C146 70 144 80 130 80 Z'/>";
-    case 1: return "<path d='M24 80 C6 80 6 60 22 58 C24 44 40 40 50 48 C58 30 86 30 92 50 C108 46 118 60 112 70 C124 72 122 80 112 80 Z'/>";
-    default: return "<path d='M20 80 C4 78 8 60 26 62 C30 48 50 46 56 58 C66 46 84 50 84 64 C98 62 104 72 98 80 Z'/>";
+    case 0:
+      return "<path d='M30 80 C10 80 6 56 24 50 C22 30 46 22 58 36 C66 16 100 16 106 40 C124 34 140 50 132 "
+             "66 C146 70 144 80 130 80 Z'/>";
+    case 1:
+      return "<path d='M24 80 C6 80 6 60 22 58 C24 44 40 40 50 48 C58 30 86 30 92 50 C108 46 118 60 112 70 "
+             "C124 72 122 80 112 80 Z'/>";
+    default:
+      return "<path d='M20 80 C4 78 8 60 26 62 C30 48 50 46 56 58 C66 46 84 50 84 64 C98 62 104 72 98 80 "
+             "Z'/>";
   }
 }
 
@@ -299,108 +314,188 @@ void Planner::ScreenArt() {
   for (const auto& [name, hex] : kButtonColours) {
     AddSvg("UI/Buttons/Round_" + name, ui, RoundButton(hex), 256, 256);
     AddSvg("UI/Buttons/Rounded_" + name, ui,
-           Svg(240, 100, "<rect x='6' y='12' width='228' height='84' rx='40' fill='" + Dark(hex, 0.65f) +
-                             "'/><rect x='6' y='6' width='228' height='84' rx='40' fill='" + hex +
-                             "'/><rect x='30' y='14' width='180' height='22' rx='11' fill='#FFFFFF' opacity='0.22'/>"),
+           Svg(240, 100,
+               "<rect x='6' y='12' width='228' height='84' rx='40' fill='" + Dark(hex, 0.65f) +
+                   "'/><rect x='6' y='6' width='228' height='84' rx='40' fill='" + hex +
+                   "'/><rect x='30' y='14' width='180' height='22' rx='11' fill='#FFFFFF' opacity='0.22'/>"),
            480, 200);
   }
-  const std::string white = "stroke='#FFFFFF' stroke-width='9' stroke-linecap='round' stroke-linejoin='round' fill='none'";
-  AddSvg("UI/Buttons/Back", ui, RoundButton("#4A90D9", "<path d='M56 28 L34 48 L56 68' " + white + "/><path d='M36 48 L68 48' " + white + "/>"), 256, 256);
-  AddSvg("UI/Buttons/Home", ui, RoundButton("#5DBB63", "<path d='M28 50 L50 30 L72 50 M36 44 L36 70 L64 70 L64 44' " + white + "/>"), 256, 256);
-  AddSvg("UI/Buttons/Close", ui, RoundButton("#E5736B", "<path d='M36 34 L64 62 M64 34 L36 62' " + white + "/>"), 256, 256);
-  AddSvg("UI/Buttons/Play", ui, RoundButton("#F5A04A", "<path d='M40 30 L68 48 L40 66 Z' fill='#FFFFFF'/>"), 256, 256);
+  const std::string white =
+      "stroke='#FFFFFF' stroke-width='9' stroke-linecap='round' stroke-linejoin='round' fill='none'";
+  AddSvg("UI/Buttons/Back", ui,
+         RoundButton("#4A90D9",
+                     "<path d='M56 28 L34 48 L56 68' " + white + "/><path d='M36 48 L68 48' " + white + "/>"),
+         256, 256);
+  AddSvg("UI/Buttons/Home", ui,
+         RoundButton("#5DBB63", "<path d='M28 50 L50 30 L72 50 M36 44 L36 70 L64 70 L64 44' " + white + "/>"),
+         256, 256);
+  AddSvg("UI/Buttons/Close", ui,
+         RoundButton("#E5736B", "<path d='M36 34 L64 62 M64 34 L36 62' " + white + "/>"), 256, 256);
+  AddSvg("UI/Buttons/Play", ui, RoundButton("#F5A04A", "<path d='M40 30 L68 48 L40 66 Z' fill='#FFFFFF'/>"),
+         256, 256);
   AddSvg("UI/Buttons/Settings", ui, RoundButton("#9AA0A6"), 256, 256, "2699", 0.5f);
   AddSvg("UI/Buttons/Feedback", ui, RoundButton("#9C6ADE"), 256, 256, "2709", 0.5f);
   AddSvg("UI/Buttons/Videos", ui, RoundButton("#EC8FB5"), 256, 256, "1f3ac", 0.5f);
   AddSvg("UI/Buttons/Worksheets", ui, RoundButton("#F2C94C"), 256, 256, "1f4c4", 0.5f);
   AddSvg("UI/Buttons/DailyPath", ui, RoundButton("#5DBB63"), 256, 256, "1f4c5", 0.5f);
   AddSvg("UI/Panels/Panel", ui,
-         Svg(160, 120, "<rect x='4' y='6' width='152' height='110' rx='16' fill='#C9DDF0'/><rect x='4' y='4' width='152' height='108' rx='16' fill='#FFFFFF' stroke='#BFD6EE' stroke-width='2'/>"),
+         Svg(160, 120,
+             "<rect x='4' y='6' width='152' height='110' rx='16' fill='#C9DDF0'/><rect x='4' y='4' "
+             "width='152' height='108' rx='16' fill='#FFFFFF' stroke='#BFD6EE' stroke-width='2'/>"),
          640, 480);
   AddSvg("UI/Panels/Dialog", ui,
-         Svg(200, 125, "<rect x='4' y='6' width='192' height='116' rx='18' fill='#C9DDF0'/><rect x='4' y='4' width='192' height='114' rx='18' fill='#FFFFFF' stroke='#BFD6EE' stroke-width='2'/><path d='M4 34 L4 22 Q4 4 22 4 L178 4 Q196 4 196 22 L196 34 Z' fill='#4A90D9'/>"),
+         Svg(200, 125,
+             "<rect x='4' y='6' width='192' height='116' rx='18' fill='#C9DDF0'/><rect x='4' y='4' "
+             "width='192' height='114' rx='18' fill='#FFFFFF' stroke='#BFD6EE' stroke-width='2'/><path d='M4 "
+             "34 L4 22 Q4 4 22 4 L178 4 Q196 4 196 22 L196 34 Z' fill='#4A90D9'/>"),
          800, 500);
-  AddSvg("UI/Panels/Dim", ui, Svg(10, 10, "<rect width='10' height='10' fill='#1F2A36' opacity='0.55'/>"), 16, 16);
-  AddSvg("UI/Frames/Frame", ui, Svg(100, 100, "<rect x='5' y='5' width='90' height='90' rx='12' fill='none' stroke='#7FB2E5' stroke-width='5'/>"), 384, 384);
-  AddSvg("UI/Frames/Slot", ui, Svg(100, 100, "<rect x='5' y='5' width='90' height='90' rx='12' fill='#FFFFFF' opacity='0.5'/><rect x='5' y='5' width='90' height='90' rx='12' fill='none' stroke='#AEB4BA' stroke-width='4'/>"), 384, 384);
+  AddSvg("UI/Panels/Dim", ui, Svg(10, 10, "<rect width='10' height='10' fill='#1F2A36' opacity='0.55'/>"), 16,
+         16);
+  AddSvg(
+      "UI/Frames/Frame", ui,
+      Svg(100, 100,
+          "<rect x='5' y='5' width='90' height='90' rx='12' fill='none' stroke='#7FB2E5' stroke-width='5'/>"),
+      384, 384);
+  AddSvg("UI/Frames/Slot", ui,
+         Svg(100, 100,
+             "<rect x='5' y='5' width='90' height='90' rx='12' fill='#FFFFFF' opacity='0.5'/><rect x='5' "
+             "y='5' width='90' height='90' rx='12' fill='none' stroke='#AEB4BA' stroke-width='4'/>"),
+         384, 384);
   AddSvg("UI/TutorialHand", ui, "", 256, 256, "1f446", 1.0f);
   AddSvg("UI/Icons/Lock", ui, "", 128, 128, "1f512", 1.0f);
-  AddSvg("UI/Icons/Tick", ui, Svg(100, 100, "<circle cx='50' cy='50' r='44' fill='#5DBB63' stroke='#3E8E41' stroke-width='4'/><path d='M28 52 L44 66 L72 36' stroke='#FFFFFF' stroke-width='10' stroke-linecap='round' stroke-linejoin='round' fill='none'/>"), 128, 128);
+  AddSvg("UI/Icons/Tick", ui,
+         Svg(100, 100,
+             "<circle cx='50' cy='50' r='44' fill='#5DBB63' stroke='#3E8E41' stroke-width='4'/><path d='M28 "
+             "52 L44 66 L72 36' stroke='#FFFFFF' stroke-width='10' stroke-linecap='round' "
+             "stroke-linejoin='round' fill='none'/>"),
+         128, 128);
   AddSvg("UI/Icons/Star", ui, "", 128, 128, "2b50", 1.0f);
-  AddSvg("UI/Overlays/ComingSoon", ui, Svg(100, 100, "<rect x='2' y='2' width='96' height='96' rx='14' fill='#FFFFFF' opacity='0.6'/>"), 384, 384, "1f512", 0.4f);
+  AddSvg("UI/Overlays/ComingSoon", ui,
+         Svg(100, 100, "<rect x='2' y='2' width='96' height='96' rx='14' fill='#FFFFFF' opacity='0.6'/>"),
+         384, 384, "1f512", 0.4f);
   AddSvg("Common/Effects/Star", common,
-         Svg(100, 100, "<circle cx='50' cy='50' r='46' fill='#FFF3B0' opacity='0.45'/><polygon points='50,12 60,38 88,39 66,56 74,84 50,68 26,84 34,56 12,39 40,38' fill='#F7CB45' stroke='#E0A800' stroke-width='2.5' stroke-linejoin='round'/>"),
+         Svg(100, 100,
+             "<circle cx='50' cy='50' r='46' fill='#FFF3B0' opacity='0.45'/><polygon points='50,12 60,38 "
+             "88,39 66,56 74,84 50,68 26,84 34,56 12,39 40,38' fill='#F7CB45' stroke='#E0A800' "
+             "stroke-width='2.5' stroke-linejoin='round'/>"),
          256, 256);
   AddSvg("Common/Effects/Sparkle", common, "", 128, 128, "2728", 1.0f);
   int piece = 1;
   for (const char* hex : {"#E5534B", "#4A90D9", "#5DBB63", "#F7CB45", "#9C6ADE", "#EC8FB5"}) {
-    AddSvg("Common/Confetti/Piece_" + std::to_string(piece++), common, Svg(30, 20, std::string("<rect x='1' y='1' width='28' height='18' rx='3' fill='") + hex + "'/>"), 48, 32);
-    AddSvg("Common/Confetti/Piece_" + std::to_string(piece++), common, Svg(20, 20, std::string("<circle cx='10' cy='10' r='9' fill='") + hex + "'/>"), 32, 32);
+    AddSvg("Common/Confetti/Piece_" + std::to_string(piece++), common,
+           Svg(30, 20, std::string("<rect x='1' y='1' width='28' height='18' rx='3' fill='") + hex + "'/>"),
+           48, 32);
+    AddSvg("Common/Confetti/Piece_" + std::to_string(piece++), common,
+           Svg(20, 20, std::string("<circle cx='10' cy='10' r='9' fill='") + hex + "'/>"), 32, 32);
   }
-  AddSvg("UI/Transition/Cloud", ui, Svg(150, 100, "<g fill='#FFFFFF' stroke='#D6E6F5' stroke-width='2'>" + CloudPath(0) + "</g>"), 1536, 1024);
-  AddSvg("UI/Transition/Wipe", ui, Svg(100, 100, "<rect width='100' height='100' fill='#EAF3FB'/>"), 512, 512);
+  AddSvg("UI/Transition/Cloud", ui,
+         Svg(150, 100, "<g fill='#FFFFFF' stroke='#D6E6F5' stroke-width='2'>" + CloudPath(0) + "</g>"), 1536,
+         1024);
+  AddSvg("UI/Transition/Wipe", ui, Svg(100, 100, "<rect width='100' height='100' fill='#EAF3FB'/>"), 512,
+         512);
   for (int i = 0; i < 3; ++i)
-    AddSvg("Common/Clouds/Cloud_" + std::to_string(i + 1), common, Svg(150, 100, "<g fill='#FFFFFF' opacity='0.95'>" + CloudPath(i) + "</g>"), 600, 400);
-  AddSvg("Common/Backgrounds/Sky", common, Svg(192, 108, "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#BFE0F7'/><stop offset='1' stop-color='#EAF6FD'/></linearGradient></defs><rect width='192' height='108' fill='url(#g)'/>"), 1920, 1080);
-  AddSvg("Common/Backgrounds/Meadow", common, Svg(192, 108, "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#BFE0F7'/><stop offset='1' stop-color='#EAF6FD'/></linearGradient></defs><rect width='192' height='108' fill='url(#g)'/><path d='M0 80 C50 66 120 70 192 78 L192 108 L0 108 Z' fill='#9ED39A'/><path d='M0 92 C60 82 130 86 192 94 L192 108 L0 108 Z' fill='#7DC27A'/>"), 1920, 1080);
-  AddSvg("Common/Tray", common, Svg(200, 100, "<path d='M10 30 L190 30 L172 88 Q170 94 162 94 L38 94 Q30 94 28 88 Z' fill='#C58B52' stroke='#8B5A2B' stroke-width='4' stroke-linejoin='round'/><rect x='6' y='24' width='188' height='12' rx='6' fill='#D9A56E' stroke='#8B5A2B' stroke-width='3'/>"), 512, 256);
-  AddSvg("Common/Box", common, Svg(100, 100, "<polygon points='14,40 86,40 80,92 20,92' fill='#D9A56E' stroke='#8B5A2B' stroke-width='3' stroke-linejoin='round'/><polygon points='14,40 4,24 40,24 50,40' fill='#C58B52' stroke='#8B5A2B' stroke-width='3' stroke-linejoin='round'/><polygon points='86,40 96,24 60,24 50,40' fill='#C58B52' stroke='#8B5A2B' stroke-width='3' stroke-linejoin='round'/>"), 384, 384);
+    AddSvg("Common/Clouds/Cloud_" + std::to_string(i + 1), common,
+           Svg(150, 100, "<g fill='#FFFFFF' opacity='0.95'>" + CloudPath(i) + "</g>"), 600, 400);
+  AddSvg("Common/Backgrounds/Sky", common,
+         Svg(192, 108,
+             "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
+             "stop-color='#BFE0F7'/><stop offset='1' stop-color='#EAF6FD'/></linearGradient></defs><rect "
+             "width='192' height='108' fill='url(#g)'/>"),
+         1920, 1080);
+  AddSvg("Common/Backgrounds/Meadow", common,
+         Svg(192, 108,
+             "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' "
+             "stop-color='#BFE0F7'/><stop offset='1' stop-color='#EAF6FD'/></linearGradient></defs><rect "
+             "width='192' height='108' fill='url(#g)'/><path d='M0 80 C50 66 120 70 192 78 L192 108 L0 108 "
+             "Z' fill='#9ED39A'/><path d='M0 92 C60 82 130 86 192 94 L192 108 L0 108 Z' fill='#7DC27A'/>"),
+         1920, 1080);
+  AddSvg("Common/Tray", common,
+         Svg(200, 100,
+             "<path d='M10 30 L190 30 L172 88 Q170 94 162 94 L38 94 Q30 94 28 88 Z' fill='#C58B52' "
+             "stroke='#8B5A2B' stroke-width='4' stroke-linejoin='round'/><rect x='6' y='24' width='188' "
+             "height='12' rx='6' fill='#D9A56E' stroke='#8B5A2B' stroke-width='3'/>"),
+         512, 256);
+  AddSvg("Common/Box", common,
+         Svg(100, 100,
+             "<polygon points='14,40 86,40 80,92 20,92' fill='#D9A56E' stroke='#8B5A2B' stroke-width='3' "
+             "stroke-linejoin='round'/><polygon points='14,40 4,24 40,24 50,40' fill='#C58B52' "
+             "stroke='#8B5A2B' stroke-width='3' stroke-linejoin='round'/><polygon points='86,40 96,24 60,24 "
+             "50,40' fill='#C58B52' stroke='#8B5A2B' stroke-width='3' stroke-linejoin='round'/>"),
+         384, 384);
   std::string rope = "<rect x='0' y='4' width='200' height='12' rx='6' fill='#C9A46A'/>";
-  for (int x = 0; x < 200; x += 10) rope += "<path d='M" + std::to_string(x) + " 16 L" + std::to_string(x + 8) + " 4' stroke='#9C7A45' stroke-width='2'/>";
+  for (int x = 0; x < 200; x += 10)
+    rope += "<path d='M" + std::to_string(x) + " 16 L" + std::to_string(x + 8) +
+            " 4' stroke='#9C7A45' stroke-width='2'/>";
   AddSvg("Common/Rope", common, Svg(200, 20, rope), 800, 80);
   Context* ctx = &ctx_;
-  AddDrawn("UI/Splash/Logo", ui, "logo|Zentaly|" + ctx_.options.font.string() + HexHash(ctx_.art.EmojiSvg("2b50")), [ctx]() -> Surface {
-    Surface canvas = ctx->kit->Canvas(1024, 512);
-    Surface star = ctx->kit->RenderSvg(ctx->art.EmojiSvg("2b50"), 200);
-    Surface text = ctx->kit->Text("Zentaly", 170, {74, 144, 217}, 8, {255, 255, 255});
-    if (!canvas || !star || !text) return nullptr;
-    PictureKit::BlitCentered(star.get(), canvas.get(), 512, 130);
-    PictureKit::BlitCentered(text.get(), canvas.get(), 512, 360);
-    return canvas;
-  });
+  AddDrawn("UI/Splash/Logo", ui,
+           "logo|Zentaly|" + ctx_.options.font.string() + HexHash(ctx_.art.EmojiSvg("2b50")),
+           [ctx]() -> Surface {
+             Surface canvas = ctx->kit->Canvas(1024, 512);
+             Surface star = ctx->kit->RenderSvg(ctx->art.EmojiSvg("2b50"), 200);
+             Surface text = ctx->kit->Text("Zentaly", 170, {74, 144, 217}, 8, {255, 255, 255});
+             if (!canvas || !star || !text) return nullptr;
+             PictureKit::BlitCentered(star.get(), canvas.get(), 512, 130);
+             PictureKit::BlitCentered(text.get(), canvas.get(), 512, 360);
+             return canvas;
+           });
   // The characters that games animate, as single sprites; their animator states come with
   // the games that use them.
   const std::pair<const char*, const char*> characters[] = {
-      {"Cat", "1f431"},   {"Fox", "1f98a"},      {"Crocodile", "1f40a"}, {"Panda", "1f43c"},
-      {"Hippo", "1f99b"}, {"Bird", "1f426"},     {"Dinosaur", "1f995"},  {"Train", "1f682"},
+      {"Cat", "1f431"},         {"Fox", "1f98a"},  {"Crocodile", "1f40a"}, {"Panda", "1f43c"},
+      {"Hippo", "1f99b"},       {"Bird", "1f426"}, {"Dinosaur", "1f995"},  {"Train", "1f682"},
       {"Caterpillar", "1f41b"}, {"Girl", "1f467"}, {"Boy", "1f466"}};
-  for (const auto& [name, emoji] : characters) AddSvg(std::string("Characters/") + name, {"Characters"}, "", 512, 512, emoji, 0.95f);
+  for (const auto& [name, emoji] : characters)
+    AddSvg(std::string("Characters/") + name, {"Characters"}, "", 512, 512, emoji, 0.95f);
 }
 
 // A button tile: a rounded square in a calm colour with art (or the title when no art is
 // given), so a child finds the category by its picture.
-void Planner::Tile(const std::string& id, const std::string& title, const Json& art, std::vector<std::string> labels,
-                   bool jpg, int w, int h) {
+void Planner::Tile(const std::string& id, const std::string& title, const Json& art,
+                   std::vector<std::string> labels, bool jpg, int w, int h) {
   std::string hex = art.value("color", std::string("#4A90D9"));
   std::vector<std::string> icons;
   for (const auto& i : art.value("icons", Json::array())) icons.push_back(i.get<std::string>());
-  std::string recipe = "tile|" + title + "|" + hex + "|" + std::to_string(w) + "x" + std::to_string(h) + (jpg ? "jpg" : "");
+  std::string recipe =
+      "tile|" + title + "|" + hex + "|" + std::to_string(w) + "x" + std::to_string(h) + (jpg ? "jpg" : "");
   for (const auto& i : icons) recipe += i + HexHash(ctx_.art.EmojiSvg(i));
   Context* ctx = &ctx_;
   bool paper = jpg;
-  AddDrawn(id, std::move(labels), recipe, [ctx, title, hex, icons, w, h, paper]() -> Surface {
-    Surface canvas = ctx->kit->Canvas(w, h);
-    std::string body = paper
-        ? "<rect x='0' y='0' width='" + std::to_string(w) + "' height='" + std::to_string(h) + "' fill='#FFFFFF'/><rect x='" + std::to_string(w / 20) + "' y='" + std::to_string(h / 20) + "' width='" + std::to_string(w * 9 / 10) + "' height='" + std::to_string(h * 9 / 10) + "' rx='8' fill='none' stroke='" + hex + "' stroke-width='6'/>"
-        : "<rect x='4' y='8' width='" + std::to_string(w - 8) + "' height='" + std::to_string(h - 10) + "' rx='" + std::to_string(w / 8) + "' fill='" + Dark(hex, 0.7f) + "'/><rect x='4' y='2' width='" + std::to_string(w - 8) + "' height='" + std::to_string(h - 12) + "' rx='" + std::to_string(w / 8) + "' fill='" + hex + "'/>";
-    Surface bg = ctx->kit->RenderSvg(Svg(w, h, body), w, h);
-    if (!bg) return nullptr;
-    PictureKit::BlitCentered(bg.get(), canvas.get(), w / 2, h / 2);
-    int n = static_cast<int>(icons.size());
-    int iconSize = n == 0 ? 0 : std::min(h * 6 / 10, w * 8 / 10 / n);
-    for (int i = 0; i < n; ++i) {
-      Surface art = ctx->kit->RenderSvg(ctx->art.EmojiSvg(icons[i]), iconSize);
-      if (!art) return nullptr;
-      PictureKit::BlitCentered(art.get(), canvas.get(), w / 2 + (2 * i - n + 1) * iconSize / 2, paper ? h * 58 / 100 : h / 2);
-    }
-    if (n == 0 || paper) {
-      Rgb ink;
-      ParseHex(paper ? Dark(hex, 0.6f) : "#FFFFFF", ink);
-      if (Surface t = ctx->kit->Text(title, h / 10, ink, 0, {}, w * 85 / 100))
-        PictureKit::BlitCentered(t.get(), canvas.get(), w / 2, n == 0 ? h / 2 : h * 18 / 100);
-    }
-    return canvas;
-  }, jpg);
+  AddDrawn(
+      id, std::move(labels), recipe,
+      [ctx, title, hex, icons, w, h, paper]() -> Surface {
+        Surface canvas = ctx->kit->Canvas(w, h);
+        std::string body = paper
+                               ? "<rect x='0' y='0' width='" + std::to_string(w) + "' height='" +
+                                     std::to_string(h) + "' fill='#FFFFFF'/><rect x='" +
+                                     std::to_string(w / 20) + "' y='" + std::to_string(h / 20) + "' width='" +
+                                     std::to_string(w * 9 / 10) + "' height='" + std::to_string(h * 9 / 10) +
+                                     "' rx='8' fill='none' stroke='" + hex + "' stroke-width='6'/>"
+                               : "<rect x='4' y='8' width='" + std::to_string(w - 8) + "' height='" +
+                                     std::to_string(h - 10) + "' rx='" + std::to_string(w / 8) + "' fill='" +
+                                     Dark(hex, 0.7f) + "'/><rect x='4' y='2' width='" +
+                                     std::to_string(w - 8) + "' height='" + std::to_string(h - 12) +
+                                     "' rx='" + std::to_string(w / 8) + "' fill='" + hex + "'/>";
+        Surface bg = ctx->kit->RenderSvg(Svg(w, h, body), w, h);
+        if (!bg) return nullptr;
+        PictureKit::BlitCentered(bg.get(), canvas.get(), w / 2, h / 2);
+        int n = static_cast<int>(icons.size());
+        int iconSize = n == 0 ? 0 : std::min(h * 6 / 10, w * 8 / 10 / n);
+        for (int i = 0; i < n; ++i) {
+          Surface art = ctx->kit->RenderSvg(ctx->art.EmojiSvg(icons[i]), iconSize);
+          if (!art) return nullptr;
+          PictureKit::BlitCentered(art.get(), canvas.get(), w / 2 + (2 * i - n + 1) * iconSize / 2,
+                                   paper ? h * 58 / 100 : h / 2);
+        }
+        if (n == 0 || paper) {
+          Rgb ink;
+          ParseHex(paper ? Dark(hex, 0.6f) : "#FFFFFF", ink);
+          if (Surface t = ctx->kit->Text(title, h / 10, ink, 0, {}, w * 85 / 100))
+            PictureKit::BlitCentered(t.get(), canvas.get(), w / 2, n == 0 ? h / 2 : h * 18 / 100);
+        }
+        return canvas;
+      },
+      jpg);
 }
 
 bool Planner::CheckGameList(const std::string& list, const Json& j, std::set<std::string>& gameIds) {
@@ -428,8 +523,10 @@ bool Planner::CheckGameList(const std::string& list, const Json& j, std::set<std
       bad(title + ": difficultyRating must be a whole number 0 to 255");
     if (b.value("prefabName", std::string()).empty()) bad(title + ": prefabName is empty");
     std::string id = b.value("gameId", std::string());
-    if (!std::regex_match(id, gid)) bad(title + ": gameId \"" + id + "\" is not gid followed by a number");
-    else if (!gameIds.insert(id).second) bad(title + ": gameId " + id + " is used twice");
+    if (!std::regex_match(id, gid))
+      bad(title + ": gameId \"" + id + "\" is not gid followed by a number");
+    else if (!gameIds.insert(id).second)
+      bad(title + ": gameId " + id + " is used twice");
   }
   return ok;
 }
@@ -473,7 +570,9 @@ void Planner::Lists() {
     for (const auto& b : j.value("buttons", Json::array())) {
       std::string image = b.value("imageName", std::string());
       if (image.empty()) continue;
-      const Json& art = buttonArt_.contains("GameButtons") && buttonArt_["GameButtons"].contains(image) ? buttonArt_["GameButtons"][image] : noArt;
+      const Json& art = buttonArt_.contains("GameButtons") && buttonArt_["GameButtons"].contains(image)
+                            ? buttonArt_["GameButtons"][image]
+                            : noArt;
       Tile("GameButtons/" + image, b.value("title", image), art, {"ButtonImage"});
     }
   }
@@ -484,16 +583,21 @@ void Planner::Lists() {
       const auto& b = buttons[i];
       for (const char* f : {"title", "imageName", "jsonFile"})
         if (!b.value(f, Json()).is_string()) {
-          LogError(std::string("CategoryButtons entry ") + std::to_string(i) + ": the text field " + f + " is missing");
+          LogError(std::string("CategoryButtons entry ") + std::to_string(i) + ": the text field " + f +
+                   " is missing");
           ++ctx_.contentErrors;
         }
       if (i == 0) continue;  // the screen never shows the first entry
       std::string file = b.value("jsonFile", std::string()), image = b.value("imageName", std::string());
       if (!gameLists.contains(file)) {
-        LogError("CategoryButtons: \"" + b.value("title", std::string()) + "\" names the missing list GameButtons_" + file);
+        LogError("CategoryButtons: \"" + b.value("title", std::string()) +
+                 "\" names the missing list GameButtons_" + file);
         ++ctx_.contentErrors;
       }
-      const Json& art = buttonArt_.contains("CategoryButtons") && buttonArt_["CategoryButtons"].contains(image) ? buttonArt_["CategoryButtons"][image] : noArt;
+      const Json& art =
+          buttonArt_.contains("CategoryButtons") && buttonArt_["CategoryButtons"].contains(image)
+              ? buttonArt_["CategoryButtons"][image]
+              : noArt;
       if (!image.empty()) Tile("CategoryButtons/" + image, b.value("title", image), art, {"ButtonImage"});
     }
     AddData("Lists/CategoryButtons", categories.dump(2) + "\n", {"Json"});
@@ -503,9 +607,14 @@ void Planner::Lists() {
   if (LoadJson(ctx_, lists / "Worksheets" / "Categories_Worksheets.json", tabs)) {
     AddData("Worksheets/Categories_Worksheets", tabs.dump(2) + "\n", {"Json"});
     for (const auto& c : tabs.value("categoryList", Json::array())) {
-      std::string file = c.value("jsonFileName", std::string()), thumb = c.value("thumbnailImage", std::string());
-      const Json& art = buttonArt_.contains("Worksheets") && buttonArt_["Worksheets"].contains(file) ? buttonArt_["Worksheets"][file] : noArt;
-      if (!thumb.empty()) Tile("Worksheets/CategoryButtons/" + thumb, c.value("title", thumb), art, {"ButtonImage"}, false, 256, 256);
+      std::string file = c.value("jsonFileName", std::string()),
+                  thumb = c.value("thumbnailImage", std::string());
+      const Json& art = buttonArt_.contains("Worksheets") && buttonArt_["Worksheets"].contains(file)
+                            ? buttonArt_["Worksheets"][file]
+                            : noArt;
+      if (!thumb.empty())
+        Tile("Worksheets/CategoryButtons/" + thumb, c.value("title", thumb), art, {"ButtonImage"}, false, 256,
+             256);
       Json sheets;
       if (!LoadJson(ctx_, lists / "Worksheets" / ("Worksheets_" + file + ".json"), sheets)) continue;
       AddData("Worksheets/Worksheets_" + file, sheets.dump(2) + "\n", {"Json"});
@@ -554,8 +663,12 @@ void Planner::Narration() {
       bool second = key.size() > 6 && key.compare(key.size() - 6, 6, "_Tivra") == 0;
       Voice v = second ? ctx_.tivra : ctx_.nubo;
       std::string id = "Audios/Game/" + key;
-      Add({id, id + ".wav", "audio", {"Audio", "Narration"},
-           std::string(kSoundVersion) + "|" + v.espeakVoice + "|" + std::to_string(v.rate) + "|" + std::to_string(v.pitch) + "|" + text,
+      Add({id,
+           id + ".wav",
+           "audio",
+           {"Audio", "Narration"},
+           std::string(kSoundVersion) + "|" + v.espeakVoice + "|" + std::to_string(v.rate) + "|" +
+               std::to_string(v.pitch) + "|" + text,
            [v, text](const fs::path& target) { return Speak(text, v, target); }});
     }
   }
@@ -573,16 +686,23 @@ void Planner::Sounds() {
   const int roots[] = {60, 62, 65, 57, 64, 59, 67, 61, 63, 58};
   for (int i = 1; i <= 10; ++i)
     tracks.push_back({"zentaly_game_bg_" + std::to_string(i),
-                      {static_cast<unsigned>(100 + i), 78 + (i * 7) % 20, roots[i - 1], i % 5, 0.3f + 0.05f * static_cast<float>(i % 4), i % 3 == 0}});
+                      {static_cast<unsigned>(100 + i), 78 + (i * 7) % 20, roots[i - 1], i % 5,
+                       0.3f + 0.05f * static_cast<float>(i % 4), i % 3 == 0}});
   Json db = Json::object();
   for (const auto& t : tracks) {
     std::string id = "Audios/Music/" + t.key;
     const MusicStyle s = t.style;
-    Add({id, id + ".wav", "audio", {"Audio", "MainAppDatabase", "Music"},
-         std::string(kSoundVersion) + "|music|" + std::to_string(s.seed) + "|" + std::to_string(s.bpm) + "|" + std::to_string(s.rootMidi) + "|" + std::to_string(s.progression) + "|" + std::to_string(s.melodyDensity) + (s.bells ? "b" : ""),
+    Add({id,
+         id + ".wav",
+         "audio",
+         {"Audio", "MainAppDatabase", "Music"},
+         std::string(kSoundVersion) + "|music|" + std::to_string(s.seed) + "|" + std::to_string(s.bpm) + "|" +
+             std::to_string(s.rootMidi) + "|" + std::to_string(s.progression) + "|" +
+             std::to_string(s.melodyDensity) + (s.bells ? "b" : ""),
          [s](const fs::path& target) { return WriteWav(target, Music(s), -9.f); }});
   }
-  const std::set<std::string> builtIn = {"MainApp/ButtonClick", "MainApp/PlayGame", "MainApp/Buzzer", "Completion/completion_clap"};
+  const std::set<std::string> builtIn = {"MainApp/ButtonClick", "MainApp/PlayGame", "MainApp/Buzzer",
+                                         "Completion/completion_clap"};
   for (const auto& name : EffectNames()) {
     bool splash = name.rfind("Splash/", 0) == 0;
     std::string id = splash ? "Audios/" + name : "Audios/Game/" + name;
@@ -590,15 +710,22 @@ void Planner::Sounds() {
     if (builtIn.contains(name)) labels.push_back("MainAppDatabase");
     if (splash) labels.push_back("SplashScreen");
     if (name.rfind("Common/", 0) == 0) labels.push_back("Common");
-    Add({id, id + ".wav", "audio", labels, std::string(kSoundVersion) + "|effect|" + name,
-         [name](const fs::path& target) {
+    // Tones carry more energy than noise at the same peak: the buzzers sit lower so that no
+    // effect is louder than the narrator.
+    float peak = name.find("Buzzer") != std::string::npos ? -11.f
+                 : name == "Completion/completion_clap"   ? -3.f
+                                                          : -6.f;
+    Add({id, id + ".wav", "audio", labels,
+         std::string(kSoundVersion) + "|effect|" + name + std::to_string(peak),
+         [name, peak](const fs::path& target) {
            Wave w;
-           return Effect(name, w) && WriteWav(target, w, -6.f);
+           return Effect(name, w) && WriteWav(target, w, peak);
          }});
   }
   const char* fields[][2] = {{"appBg", "zentaly_app_bg"}, {"gameBgDefault", "zentaly_game_bg_default"}};
   for (const auto& f : fields) db[f[0]] = "Audios/Music/" + std::string(f[1]);
-  for (int i = 1; i <= 10; ++i) db["gameBg" + std::to_string(i)] = "Audios/Music/zentaly_game_bg_" + std::to_string(i);
+  for (int i = 1; i <= 10; ++i)
+    db["gameBg" + std::to_string(i)] = "Audios/Music/zentaly_game_bg_" + std::to_string(i);
   db["buttonClick"] = "Audios/Game/MainApp/ButtonClick";
   db["gameButtonClick"] = "Audios/Game/MainApp/PlayGame";
   db["buzzerSound"] = "Audios/Game/MainApp/Buzzer";
@@ -628,7 +755,8 @@ bool Build(Context& ctx, const std::vector<Output>& outputs) {
     hashes[i] = HexHash(outputs[i].recipe);
     std::error_code ec;
     bool present = fs::exists(out / outputs[i].file, ec);
-    if (!present || state.value(outputs[i].file, std::string()) != hashes[i]) todo.push_back(static_cast<int>(i));
+    if (!present || state.value(outputs[i].file, std::string()) != hashes[i])
+      todo.push_back(static_cast<int>(i));
   }
   LogInfo(std::to_string(outputs.size()) + " assets, " + std::to_string(todo.size()) + " to build");
   std::vector<char> done(outputs.size(), 0);
@@ -657,7 +785,8 @@ bool Build(Context& ctx, const std::vector<Output>& outputs) {
 
   Json manifest = {{"version", 1}, {"entries", Json::array()}};
   for (const auto& o : outputs)
-    manifest["entries"].push_back({{"id", o.id}, {"address", o.id}, {"labels", o.labels}, {"type", o.type}, {"file", o.file}});
+    manifest["entries"].push_back(
+        {{"id", o.id}, {"address", o.id}, {"labels", o.labels}, {"type", o.type}, {"file", o.file}});
   std::string text = manifest.dump(1) + "\n", old;
   // Leave the manifest untouched when it is the same, so nothing that reads it rebuilds.
   if (!ReadFile(out / "manifest.json", old) || old != text) WriteFileAtomic(out / "manifest.json", text);

@@ -70,7 +70,8 @@ std::vector<float> Bell(float hz, float seconds, float amp) {
   for (std::size_t i = 0; i < out.size(); ++i) {
     float t = static_cast<float>(i) / kSampleRate;
     float env = std::min(1.f, t / 0.004f) * std::exp(-t * 2.5f);
-    out[i] = amp * env * (std::sin(kTau * hz * t) + 0.3f * std::exp(-t * 4.f) * std::sin(kTau * 2.76f * hz * t));
+    out[i] =
+        amp * env * (std::sin(kTau * hz * t) + 0.3f * std::exp(-t * 4.f) * std::sin(kTau * 2.76f * hz * t));
   }
   return out;
 }
@@ -157,7 +158,8 @@ Wave Music(const MusicStyle& style) {
     int root = prog[bar % 4];
     std::size_t barStart = Samples(beat * 4 * static_cast<float>(bar));
     for (int third = 0; third < 3; ++third)
-      AddLooped(buf, barStart, PadTone(MidiHz(static_cast<float>(degreeMidi(root + 2 * third))), beat * 4, 0.07f));
+      AddLooped(buf, barStart,
+                PadTone(MidiHz(static_cast<float>(degreeMidi(root + 2 * third))), beat * 4, 0.07f));
     float bassHz = MidiHz(static_cast<float>(degreeMidi(root) - 12));
     AddLooped(buf, barStart, Bass(bassHz, beat * 2, 0.16f));
     AddLooped(buf, barStart + Samples(beat * 2), Bass(bassHz, beat * 2, 0.12f));
@@ -172,16 +174,28 @@ Wave Music(const MusicStyle& style) {
                 Pluck(MidiHz(static_cast<float>(midi)), beat * 2.5f, strong ? 0.14f : 0.1f));
     }
     if (style.bells && bar % 2 == 1)
-      AddLooped(buf, barStart + Samples(beat * 3), Bell(MidiHz(static_cast<float>(degreeMidi(root) + 24)), 2.f, 0.05f));
+      AddLooped(buf, barStart + Samples(beat * 3),
+                Bell(MidiHz(static_cast<float>(degreeMidi(root) + 24)), 2.f, 0.05f));
   }
   return Wave{std::move(buf)};
 }
 
 std::vector<std::string> EffectNames() {
-  return {"MainApp/ButtonClick", "MainApp/PlayGame",  "MainApp/Buzzer",        "Completion/completion_clap",
-          "Splash/splash_logo",  "Common/TrainWhistle", "Common/Buzzer_WrongSound", "Common/ColorByNumber",
-          "Common/Pop",          "Common/Whoosh",     "Common/Star",           "Common/Correct",
-          "Common/Pick",         "Common/Drop",       "Common/Confetti"};
+  return {"MainApp/ButtonClick",
+          "MainApp/PlayGame",
+          "MainApp/Buzzer",
+          "Completion/completion_clap",
+          "Splash/splash_logo",
+          "Common/TrainWhistle",
+          "Common/Buzzer_WrongSound",
+          "Common/ColorByNumber",
+          "Common/Pop",
+          "Common/Whoosh",
+          "Common/Star",
+          "Common/Correct",
+          "Common/Pick",
+          "Common/Drop",
+          "Common/Confetti"};
 }
 
 bool Effect(const std::string& name, Wave& out) {
@@ -201,12 +215,14 @@ bool Effect(const std::string& name, Wave& out) {
     // Applause: many band-passed noise claps, thickening then thinning out.
     for (int i = 0; i < 60; ++i) {
       float t = std::pow(rng.Next(), 1.3f) * 1.8f;
-      Add(b, Samples(t), NoiseBurst(rng, 1100.f + rng.Next() * 900.f, 1.2f, 0.06f, 0.5f + 0.4f * rng.Next(), 70.f));
+      Add(b, Samples(t),
+          NoiseBurst(rng, 1100.f + rng.Next() * 900.f, 1.2f, 0.06f, 0.5f + 0.4f * rng.Next(), 70.f));
     }
     Add(b, Samples(2.0f), std::vector<float>(Samples(0.2f), 0.f));
   } else if (name == "Splash/splash_logo") {
     const int notes[] = {60, 64, 67, 72, 76};
-    for (int i = 0; i < 5; ++i) Add(b, Samples(0.16f * static_cast<float>(i)), Bell(MidiHz(static_cast<float>(notes[i])), 1.4f, 0.4f));
+    for (int i = 0; i < 5; ++i)
+      Add(b, Samples(0.16f * static_cast<float>(i)), Bell(MidiHz(static_cast<float>(notes[i])), 1.4f, 0.4f));
     Add(b, 0, PadTone(MidiHz(48), 1.4f, 0.15f));
   } else if (name == "Common/TrainWhistle") {
     // Two pipes a third apart with a breathy edge, rising in and fading out.
@@ -222,7 +238,8 @@ bool Effect(const std::string& name, Wave& out) {
   } else if (name == "Common/ColorByNumber" || name == "Common/Star" || name == "Common/Confetti") {
     const int notes[] = {79, 84, 88, 91, 96};
     int count = name == "Common/Confetti" ? 5 : 4;
-    for (int i = 0; i < count; ++i) Add(b, Samples(0.07f * static_cast<float>(i)), Bell(MidiHz(static_cast<float>(notes[i])), 0.8f, 0.3f));
+    for (int i = 0; i < count; ++i)
+      Add(b, Samples(0.07f * static_cast<float>(i)), Bell(MidiHz(static_cast<float>(notes[i])), 0.8f, 0.3f));
   } else if (name == "Common/Whoosh") {
     std::vector<float> w(Samples(0.6f));
     float lp = 0;
@@ -257,12 +274,17 @@ bool Speak(const std::string& text, const Voice& voice, const fs::path& target) 
   bool ok = Run({"espeak-ng", "-v", voice.espeakVoice, "-s", std::to_string(voice.rate), "-p",
                  std::to_string(voice.pitch), "-w", raw.string(), "--", text});
   // Trim quiet lead-in and tail, resample, normalise, and leave a short breath at each end.
-  ok = ok && Run({"sox", "-q", raw.string(), "-r", std::to_string(kSampleRate), "-c", "1", "-b", "16", tmp.string(),
-                  "silence", "1", "0.02", "-50d", "reverse", "silence", "1", "0.02", "-50d", "reverse", "gain", "-n",
-                  "-3", "pad", "0.05", "0.1"});
+  ok = ok && Run({"sox",     "-q", raw.string(), "-r",   std::to_string(kSampleRate),
+                  "-c",      "1",  "-b",         "16",   tmp.string(),
+                  "silence", "1",  "0.02",       "-50d", "reverse",
+                  "silence", "1",  "0.02",       "-50d", "reverse",
+                  "gain",    "-n", "-3",         "pad",  "0.05",
+                  "0.1"});
   fs::remove(raw, ec);
-  if (ok) fs::rename(tmp, target, ec);
-  else fs::remove(tmp, ec);
+  if (ok)
+    fs::rename(tmp, target, ec);
+  else
+    fs::remove(tmp, ec);
   if (!ok || ec) LogError("speech failed for \"" + text + "\" -> " + target.string());
   return ok && !ec;
 }

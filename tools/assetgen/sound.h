@@ -21,8 +21,8 @@ bool WriteWav(const fs::path& path, const Wave& wave, float peakDb);
 struct MusicStyle {
   unsigned seed = 1;
   int bpm = 84;
-  int rootMidi = 60;      // key
-  int progression = 0;    // which of the built-in progressions
+  int rootMidi = 60;    // key
+  int progression = 0;  // which of the built-in progressions
   float melodyDensity = 0.45f;
   bool bells = false;
 };
