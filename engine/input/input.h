@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -173,7 +174,10 @@ class InputSystem {
   PointerEvent MakeEvent(const Pointer& p, int id, Object* hit) const;
   static Object* TopHit(Vec2 screen);
   Touch* FindTouch(int id);
-  int PointerIdOf(int fingerId) const { return fingerId == primary_ ? 0 : fingerId + 1; }
+  int PointerIdOf(int fingerId) const {
+    if (fingerId == primary_) return 0;
+    return fingerId >= 0 && fingerId < std::numeric_limits<int>::max() ? fingerId + 1 : fingerId;
+  }
 
   Engine& engine_;
   int pollHook_ = 0, dispatchHook_ = 0;
