@@ -127,6 +127,7 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   spriteEntries_.clear();
   byName_.clear();
   pinned_.clear();  // a new catalogue may hold other pictures under the same ids
+  ++generation_;    // and handles of the old one must not release the new one's assets
   open_ = false;
   dir_ = dir;
   auto fail = [this](std::string message) {
@@ -242,7 +243,7 @@ bool Catalogue::IsCached(std::string_view address) const {
   const ResourceLocation* loc = LocatePtr(address);
   if (!loc) return false;
   for (const char* kind : {"text|", "data|", "sprite|", "clip|"})
-    if (cache_.count(kind + loc->id)) return true;
+    if (cache_.count(CacheKey(kind, loc->id))) return true;
   return false;
 }
 
@@ -309,7 +310,7 @@ Catalogue::Loaded Catalogue::Acquire(Kind kind, std::string_view address) {
                 std::string(AssetTypeName(kWanted[k]));
     return out;
   }
-  out.key = kKindKey[k] + loc->id;
+  out.key = CacheKey(kKindKey[k], loc->id);
   if (auto it = cache_.find(out.key); it != cache_.end()) {
     ++it->second.refs;
     out.asset = it->second.asset;
@@ -323,6 +324,10 @@ Catalogue::Loaded Catalogue::Acquire(Kind kind, std::string_view address) {
   }
   cache_[out.key] = CacheEntry{out.asset, 1};
   return out;
+}
+
+std::string Catalogue::CacheKey(std::string_view kind, std::string_view id) const {
+  return std::to_string(generation_) + "|" + std::string(kind) + std::string(id);
 }
 
 void Catalogue::Drop(const std::string& key) {
@@ -414,11 +419,13 @@ AsyncOperation<Handle<Object>> Catalogue::InstantiateAsync(std::string_view temp
   Enqueue([this, op, parentHandle, hasParent, position]() mutable {
     if (op.state_->released) return;
     std::string error;
-    Object* root = nullptr;
-    if (hasParent && !parentHandle)
-      error = "Parent of " + Quoted(op.state_->request) + " was destroyed before it was built";
-    else
-      root = Build(op.state_->request, parentHandle.Get(), position, error);
+    if (hasParent && !parentHandle) {
+      // Not a fault of the catalogue: the host left before its game arrived.
+      op.Finish(AsyncStatus::Failed,
+                "Parent of " + Quoted(op.state_->request) + " was destroyed before it was built", {});
+      return;
+    }
+    Object* root = Build(op.state_->request, parentHandle.Get(), position, error);
     if (!root) {
       Failure(error);
       op.Finish(AsyncStatus::Failed, std::move(error), {});

@@ -153,6 +153,7 @@ class Catalogue {
   std::shared_ptr<void> Pinned(Kind kind, std::string_view address);
   static void InstallSpriteLookup();
   void Drop(const std::string& key);
+  std::string CacheKey(std::string_view kind, std::string_view id) const;
   void Failure(const std::string& message);
   template <class T>
   AsyncOperation<T> NewOperation(std::string_view request);
@@ -176,6 +177,7 @@ class Catalogue {
   std::vector<ResourceLocation> spriteEntries_;  // filled on the first swap by name
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName_;
   bool strict_ = false;
+  uint32_t generation_ = 0;  // of the manifest opened, part of every cache key
   std::vector<std::string> violations_;
 };
 

@@ -381,6 +381,19 @@ TEST_F(CatalogueFixture, ReleasingTheLastHandleFreesTheAsset) {
   EXPECT_FALSE(catalogue_->Release(none));
 }
 
+TEST_F(CatalogueFixture, HandlesOfAnEarlierManifestNeverFreeTheNewOnesAssets) {
+  OpenStandard();
+  auto old = catalogue_->LoadSprite("AllImages/doll");
+  Write("AllImages/doll.png", "PIC 5 5");
+  ASSERT_TRUE(catalogue_->Open(dir_));
+  auto fresh = catalogue_->LoadSprite("AllImages/doll");
+  EXPECT_EQ(fresh.result()->texture->width(), 5) << "the new file, not the old cached picture";
+  catalogue_->Release(old);
+  EXPECT_TRUE(catalogue_->IsCached("AllImages/doll"));
+  catalogue_->Release(fresh);
+  EXPECT_EQ(catalogue_->cachedCount(), 0u);
+}
+
 TEST_F(CatalogueFixture, ReleasingARunningLoadCancelsIt) {
   OpenStandard();
   bool called = false;
