@@ -269,7 +269,7 @@ void InputSystem::OnUp(Pointer& p, int id, Vec2 pos) {
   p = Pointer{};
   p.hovered = hovered;
   p.position = at;
-  Hover(p, id, hit);
+  Hover(p, id, releaseEndsHover ? nullptr : hit);
 }
 
 void InputSystem::Hover(Pointer& p, int id, Object* hit) {

@@ -123,6 +123,8 @@ class InputSystem {
   // --- settings ---
   bool multiTouchEnabled = false;
   float dragThreshold = 10.0f;  // pixels
+  // A lifted finger hovers nothing (touch screens); a mouse keeps hovering (desktop).
+  bool releaseEndsHover = false;
 
   // --- this frame's state ---
   Vec2 mousePosition() const { return mousePosition_; }

@@ -370,6 +370,12 @@ TEST_F(InputTest, EnterAndExitFollowTheHoveredObject) {
   g_log.clear();
   Move({-5, 0});
   EXPECT_EQ(g_log, (Log{"right.Exit", "row.Exit"}));
+
+  g_log.clear();
+  InputSystem::Get().releaseEndsHover = true;
+  Tap({0, 0});
+  EXPECT_EQ(g_log, (Log{"left.Enter", "row.Enter", "left.Exit", "row.Exit"}))
+      << "a lifted finger hovers nothing";
 }
 
 }  // namespace
