@@ -31,7 +31,9 @@ struct AudioEvent {
   std::string clip;    // clip name, or the stream's name
   std::string source;  // name of the source's object
   bool loop = false;   // Play and Loop: the loop flag
-  float volume = 1;    // Play, PlayOneShot, Volume, MasterVolume: the heard volume
+  // Play, PlayOneShot, Volume: the voice's volume (the source's, 0 when muted, times a
+  // one-shot's scale); MasterVolume: the listener's (0 when muted), which applies on top.
+  float volume = 1;
   // "1.50 play Game_3 on Sound loop volume 1.00", for test messages.
   std::string ToString() const;
 };
