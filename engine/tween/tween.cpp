@@ -19,6 +19,7 @@ using detail::Callback;
 
 constexpr double kEpsilon = 1e-6;  // the engine clock's tolerance, so 60 x 1/60 s reaches 1 s
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
+constexpr size_t kMaxMadeInPass = 10000;
 
 // Ids are unique across engines, so a handle kept from an earlier engine finds nothing.
 uint64_t g_nextId = 1;
@@ -63,9 +64,11 @@ struct Record {
   bool killed = false;  // dead: handles find it no more
   bool paused = false;
   int loopsDone = 0;
-  uint64_t holdFrame = 0;  // the frame in which it was made or played: it does not advance then
-  bool madeInPass = false;
-  double credit = 0;  // for one made during the tween pass: the time it still gets in that pass
+  // The frame in which it was made, played or restarted, and the time it gets in that frame's
+  // pass: none before the pass, what is left of the frame when it happened within the pass.
+  uint64_t holdFrame = 0;
+  double credit = 0;
+  uint64_t visitedFrame = ~0ull;  // the last frame whose pass went by it
 
   std::vector<Item> items;
   double seqDuration = 0;
@@ -122,11 +125,7 @@ class Manager {
       r.hasBinder = true;
     }
     if (target) AddTarget(r, *target);
-    r.holdFrame = engine_.frameCount();
-    if (inPass_) {
-      r.madeInPass = true;
-      r.credit = credit_;
-    }
+    Hold(r);
     records_.emplace(r.id, std::move(rec));
     top_.push_back(&r);
     return r;
@@ -205,7 +204,7 @@ class Manager {
     if (r.killed || r.parent) return;
     Rewind(r);
     r.paused = false;
-    r.holdFrame = engine_.frameCount();
+    Hold(r);
     if (r.startedOnce) Goto(r, 0, false);
   }
 
@@ -400,28 +399,43 @@ class Manager {
   void Update(float dt) {
     inPass_ = true;
     const uint64_t frame = engine_.frameCount();
+    // Callbacks that make zero-length tweens making more would never let the frame end: past
+    // a bound the rest waits for the next frame.
+    const size_t bound = top_.size() + kMaxMadeInPass;
     for (size_t i = 0; i < top_.size(); ++i) {
+      if (i == bound) {
+        log::Error("Tweens: too many tweens made within one frame; the rest start next frame");
+        break;
+      }
       Record* r = top_[i];
-      if (r->killed || r->parent) continue;
-      if (!r->BinderAlive()) {
-        Silence(*r);
-        continue;
-      }
-      double advance = r->madeInPass ? r->credit : (r->holdFrame == frame ? 0.0 : dt);
-      r->madeInPass = false;
-      if (r->paused || r->complete) continue;
-      double target = r->elapsed + advance;
-      double full = r->Full();
-      credit_ = std::max(0.0, target - full);
-      Goto(*r, target, true);
-      if (r->complete && r->autoKill && !r->killed) {
-        Silence(*r);
-        Fire(*r, Callback::Kill);
-      }
-      credit_ = 0;
+      r->visitedFrame = frame;
+      Advance(*r, r->holdFrame == frame ? r->credit : dt);
     }
+    // Played or restarted from a callback after the pass had gone by them: the rest of the frame.
+    for (size_t i = 0; i < late_.size() && i < kMaxMadeInPass; ++i) {
+      Record* r = Live(late_[i]);
+      if (r && r->holdFrame == frame) Advance(*r, r->credit);
+    }
+    late_.clear();
     inPass_ = false;
     Compact();
+  }
+
+  void Advance(Record& r, double advance) {
+    if (r.killed || r.parent) return;
+    if (!r.BinderAlive()) {
+      Silence(r);
+      return;
+    }
+    if (r.paused || r.complete) return;
+    double target = r.elapsed + advance;
+    credit_ = std::max(0.0, target - r.Full());
+    Goto(r, target, true);
+    if (r.complete && r.autoKill && !r.killed) {
+      Silence(r);
+      Fire(r, Callback::Kill);
+    }
+    credit_ = 0;
   }
 
   void Compact() {
@@ -439,9 +453,18 @@ class Manager {
     }
   }
 
+  // Starts counting from this moment: before the pass it gets nothing in this frame; within
+  // the pass (made or played from a callback) it gets the leftover of the step whose callback
+  // it came from, later in this same pass.
+  void Hold(Record& r) {
+    uint64_t frame = engine_.frameCount();
+    r.holdFrame = frame;
+    r.credit = inPass_ ? credit_ : 0.0;
+    if (inPass_ && r.visitedFrame == frame) late_.push_back(r.id);
+  }
+
   std::vector<Record*>& top() { return top_; }
   uint64_t frame() const { return engine_.frameCount(); }
-  bool inPass() const { return inPass_; }
 
   ~Manager() { engine_.RemoveHook(hook_); }
 
@@ -450,6 +473,7 @@ class Manager {
   int hook_ = 0;
   std::unordered_map<uint64_t, std::unique_ptr<Record>> records_;
   std::vector<Record*> top_;
+  std::vector<uint64_t> late_;
   bool inPass_ = false;
   bool dirty_ = false;  // something died since the last compaction
   double credit_ = 0;
@@ -557,7 +581,7 @@ void Play(uint64_t id) {
   if (!m || !r || r->parent || !r->paused) return;
   r->paused = false;
   // Paused until now: it starts counting from this moment.
-  if (!m->inPass()) r->holdFrame = m->frame();
+  m->Hold(*r);
 }
 void Pause(uint64_t id) {
   if (Record* r = Manager::Live(id))

@@ -167,6 +167,34 @@ TEST_F(TweenTest, FinishingStepHandsLeftoverTimeToTheNext) {
   }
 }
 
+TEST_F(TweenTest, SequencePlayedFromACallbackStartsAtThatMoment) {
+  // The first sequence ends 0.05 s into the second frame; the paused one it plays gets the
+  // rest of that frame, neither nothing nor the whole frame.
+  dt = 0.1f;
+  SetX(0);
+  Sequence second(owner);
+  Sequence first(owner);
+  first.Append(Delay(0.15f)).OnComplete([second] { second.Play(); });
+  second.Append(MoveX(obj, 1, 0.3f).SetEase(Ease::Linear)).SetAutoPlay(false);
+  Sequence third(owner);  // made after `first`: played from its callback within the same pass
+  third.Append(MoveY(obj, 1, 0.3f).SetEase(Ease::Linear)).SetAutoPlay(false);
+  first.OnComplete([second, third] {
+    second.Play();
+    third.Play();
+  });
+  for (int i = 0; i < 3; ++i) engine.Step(dt);
+  EXPECT_NEAR(X(), 0.5f, 1e-3f);  // 0.15 s of 0.3 s
+  EXPECT_NEAR(obj.transform().position().y, 0.5f, 1e-3f);
+}
+
+TEST_F(TweenTest, EndlessZeroLengthChainDoesNotHangTheFrame) {
+  std::function<void()> again = [&] { Delay(0).OnComplete(again); };
+  again();
+  engine.Step(dt);  // returns
+  EXPECT_GE(ActiveCount(), 1);
+  KillAll();
+}
+
 TEST_F(TweenTest, EaseOverWholeSequenceFiresEachCallbackOnce) {
   for (Ease e : {Ease::OutBounce, Ease::OutElastic, Ease::InOutBack, Ease::InBounce}) {
     SCOPED_TRACE(static_cast<int>(e));
