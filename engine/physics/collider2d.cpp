@@ -38,6 +38,11 @@ const geom2d::WorldShape& Collider2D::worldShape() const {
 
 Rect Collider2D::bounds() const {
   RefreshShape();
+  if (shape_.empty()) {
+    // Nothing to touch: an empty box where the shape would be, not at the origin.
+    Vec2 at = geom2d::Affine2::FromAffine(transform().localToWorld()).Point(offset);
+    return {at.x, at.y, 0, 0};
+  }
   return shape_.box.ToRect();
 }
 

@@ -42,7 +42,8 @@ class Collider2D : public Component {
   bool isTrigger = false;
   Vec2 offset;
 
-  // World-space box around the shape under the current transform.
+  // World-space box around the shape under the current transform (an empty box at the
+  // shape's place when it has collapsed to nothing).
   Rect bounds() const;
   // Whether a world point lies in (or on) the shape now.
   bool OverlapPoint(Vec2 worldPoint) const;

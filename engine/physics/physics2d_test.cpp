@@ -206,7 +206,12 @@ TEST_F(PhysicsTest, ConcavePolygonUnderRotationAndZeroScale) {
     EXPECT_FALSE(poly.IsTouching(probe)) << "a collapsed polygon touches nothing";
     EXPECT_FALSE(poly.OverlapPoint({10, 0}));
     EXPECT_TRUE(Physics2D::OverlapPointAll({10, 0}).empty());
+    EXPECT_EQ(poly.bounds().center(), (Vec2{10, 0})) << "where it would be, not at the origin";
   }
+  poly.transform().SetLocalScale({2, 1, 1});
+  Rect b = poly.bounds();
+  EXPECT_EQ(b.min(), (Vec2{10, 0}));
+  EXPECT_EQ(b.max(), (Vec2{14, 2}));
 }
 
 TEST_F(PhysicsTest, EdgeOnRotationCollapsesABox) {
