@@ -52,9 +52,7 @@ class UiSystem : public DrawSource {
   void EndOfFrame() {
     Attach();
     for (Canvas* c : Canvas::All()) {
-      if (!c->isRootCanvas()) continue;
-      c->UpdatePlacement();
-      LayoutRebuilder::RebuildIfDirty(c->rectTransform(), c->layoutGeneration_, c->layoutSignature_);
+      if (c->isRootCanvas()) c->EnsureLayout();
     }
   }
 
@@ -162,6 +160,12 @@ void Canvas::UpdatePlacement() {
   }
 }
 
+void Canvas::EnsureLayout() {
+  Canvas* root = rootCanvas();
+  root->UpdatePlacement();
+  LayoutRebuilder::RebuildIfDirty(root->rectTransform(), root->layoutGeneration_, root->layoutSignature_);
+}
+
 const std::vector<Canvas::Entry>& Canvas::Collect() {
   entries_.clear();
   Visit(object(), Entry{nullptr, 1.0f, true, true, true, false, {}});
@@ -212,6 +216,11 @@ std::shared_ptr<DrawList> Canvas::BuildDrawList() {
     if (!e.draw || e.alpha <= 0.0f) continue;
     if (e.clipped) {
       if (e.clip.width <= 0 || e.clip.height <= 0) continue;
+      // Items of a long list scrolled out of their mask cost nothing to draw.
+      Rect r = RectTransformUtility::ScreenRect(e.graphic->rectTransform());
+      if (r.x > e.clip.x + e.clip.width || r.y > e.clip.y + e.clip.height || r.x + r.width < e.clip.x ||
+          r.y + r.height < e.clip.y)
+        continue;
       list->PushClipRect(e.clip);
     }
     e.graphic->Draw(*list, e.alpha);

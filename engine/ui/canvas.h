@@ -47,6 +47,9 @@ class Canvas : public Clonable<Canvas> {
 
   // Re-reads the screen size, scaler and camera; done before each hit test and each frame.
   void UpdatePlacement();
+  // Places the canvas and lays out its tree now if anything changed since the last layout
+  // (done before each frame is drawn; scroll views call it before they measure).
+  void EnsureLayout();
 
   // What this canvas draws, in drawing order, with the state inherited from its tree.
   struct Entry {

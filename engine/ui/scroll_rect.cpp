@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ui/canvas.h"
+
 namespace engine {
 
 namespace {
@@ -46,6 +48,8 @@ RectTransform& ScrollRect::ViewRect() const {
 }
 
 void ScrollRect::UpdateBounds() const {
+  // Measures after any pending layout, so a list filled this frame scrolls by its real size.
+  if (Canvas* c = object().GetComponentInParent<Canvas>()) c->EnsureLayout();
   RectTransform& view = ViewRect();
   Rect vr = view.rect();
   viewBounds_ = {vr.min(), vr.max()};

@@ -109,6 +109,20 @@ TEST_F(ScrollRectTest, ButtonsInTheListTakeTapsAndLetDragsScroll) {
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 300.0f / 800.0f, 0.002f);
 }
 
+TEST_F(ScrollRectTest, AListFilledThisFrameScrollsByItsLaidOutSize) {
+  auto& row = content->object().AddComponent<HorizontalLayoutGroup>();
+  row.childControlWidth = false;
+  row.childForceExpandWidth = false;
+  row.spacing = 20;
+  content->object().AddComponent<ContentSizeFitter>().horizontalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  for (int i = 0; i < 10; ++i) MakeRect("Item" + std::to_string(i), content->object(), {0, 0}, {180, 100});
+  // No frame has passed: the content is 10 x 180 + 9 x 20 = 1980 wide once laid out.
+  scroll->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition().x, -(1980.0f - 400.0f), 0.01f);
+  EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-4f);
+}
+
 TEST_F(ScrollRectTest, AFlickCarriesOnAfterTheReleaseAndStopsInside) {
   scroll->movementType = ScrollRect::MovementType::Clamped;
   scroll->SetHorizontalNormalizedPosition(0.5f);
