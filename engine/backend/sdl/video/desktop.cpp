@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "engine/backend/sdl/video/sdl_services.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
 
@@ -73,11 +75,94 @@ std::shared_ptr<FontRasterizer>& SharedFontInstance() {
   return font;
 }
 
-// Window events into the input service (pointer 0 is the mouse, touches are fingers).
-void ForwardEvent(const SDL_Event& ev, int screenHeight) {
-  (void)ev;
-  (void)screenHeight;
+Key KeyOf(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
+  switch (k) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Return;
+    case SDLK_BACKSPACE: return Key::Backspace;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_DELETE: return Key::Delete;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_HOME: return Key::Home;
+    case SDLK_END: return Key::End;
+    default: return Key::None;
+  }
 }
+
+// Window events into the input service: the mouse is pointer 0, touches are fingers 1
+// and up (SDL's own ids are large and arbitrary), screen positions have their origin at
+// the bottom left and are in drawable pixels (a high-density window has more pixels than
+// window units).
+class EventPump {
+ public:
+  void Forward(const SDL_Event& ev, SDL_Window* window) {
+    InputSystem& input = InputSystem::Get();
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    float sx = static_cast<float>(Screen::width()) / std::max(1, ww);
+    float sy = static_cast<float>(Screen::height()) / std::max(1, wh);
+    auto mouse = [&](int x, int y) { return Vec2{x * sx, Screen::height() - (y + 0.5f) * sy}; };
+    auto finger = [&](float x, float y) { return Vec2{x * Screen::width(), (1.0f - y) * Screen::height()}; };
+    switch (ev.type) {
+      case SDL_QUIT: input.InjectQuit(); break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          input.InjectPointerDown(0, mouse(ev.button.x, ev.button.y));
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
+          input.InjectPointerUp(0, mouse(ev.button.x, ev.button.y));
+        break;
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) input.InjectPointerMove(0, mouse(ev.motion.x, ev.motion.y));
+        break;
+      case SDL_FINGERDOWN: input.InjectPointerDown(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+      case SDL_FINGERMOTION:
+        input.InjectPointerMove(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y));
+        break;
+      case SDL_FINGERUP:
+        input.InjectPointerUp(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y));
+        fingers_.erase(ev.tfinger.fingerId);
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key k = KeyOf(ev.key.keysym.sym);
+        if (k == Key::None) break;
+        // Held keys repeat only where repeating means something (editing, moving the caret).
+        bool editing = k == Key::Backspace || k == Key::Delete || k == Key::Left || k == Key::Right;
+        if (ev.key.repeat && !editing) break;
+        input.InjectKey(k, ev.type == SDL_KEYDOWN);
+        break;
+      }
+      case SDL_TEXTINPUT: input.InjectText(ev.text.text); break;
+      default: break;
+    }
+  }
+
+ private:
+  int FingerId(SDL_FingerID id) {
+    auto it = fingers_.find(id);
+    if (it != fingers_.end()) return it->second;
+    auto taken = [&](int n) {
+      for (auto& [k, v] : fingers_)
+        if (v == n) return true;
+      return false;
+    };
+    int next = 1;
+    while (taken(next)) ++next;
+    fingers_[id] = next;
+    return next;
+  }
+  std::map<SDL_FingerID, int> fingers_;
+};
 
 }  // namespace
 
@@ -148,12 +233,13 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   Uint64 last = SDL_GetPerformanceCounter();
   bool running = true;
   int frames = 0;
+  EventPump pump;
+  InputSystem::Get().ClearQuit();
   while (running) {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-      if (ev.type == SDL_QUIT) running = false;
-      ForwardEvent(ev, h);
-    }
+    while (SDL_PollEvent(&ev)) pump.Forward(ev, window);
+    // The window was closed, or the app asked to end (the quit is seen at once).
+    if (InputSystem::Get().quitRequested()) break;
     SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
     if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
 
