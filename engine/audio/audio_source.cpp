@@ -38,11 +38,19 @@ void AudioSource::StopVoice(Voice& v) {
     AudioDevice::Current().Stop(v.id);
 }
 
+bool AudioSource::CanPlay() const {
+  // A source that is off would never hear its OnDisable, so nothing could stop it.
+  if (isActiveAndEnabled()) return true;
+  log::Warning("AudioSource on " + object().name() + " is disabled and cannot play");
+  return false;
+}
+
 void AudioSource::Play() {
   if (!clip) {
     log::Warning("AudioSource on " + object().name() + " has no clip to play");
     return;
   }
+  if (!CanPlay()) return;
   if (main_ && main_->paused && main_->clip == clip && !Ended(*main_)) {
     UnPause();
     return;
@@ -59,6 +67,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
     log::Warning("AudioSource on " + object().name() + " was given no clip to play once");
     return;
   }
+  if (!CanPlay()) return;
   std::erase_if(oneShots_, [this](Voice& v) {
     if (!Ended(v)) return false;
     AudioDevice::Current().Finish(v.id);

@@ -14,7 +14,8 @@ namespace engine {
 // calls below and otherwise at the end of the frame (LateUpdate, after the tweens).
 //
 // Game time decides what is playing: a clip that does not loop stops playing once its
-// length has passed, headless or not. Disabling or destroying the source stops it.
+// length has passed, headless or not. Disabling or destroying the source stops it, and a
+// source that is disabled (or on an inactive object) refuses to play, with a warning.
 class AudioSource : public Component {
  public:
   std::shared_ptr<AudioClip> clip;
@@ -62,6 +63,7 @@ class AudioSource : public Component {
     float heard = 1;  // volume last given to the device
   };
 
+  bool CanPlay() const;
   double Now() const;
   double Position(const Voice& v) const;  // seconds since the start, pauses left out
   bool Ended(const Voice& v) const;

@@ -293,17 +293,32 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysEachTimeTheSourceIsEnabled) {
   EXPECT_EQ(dev.PlayedClips(), (std::vector<std::string>{"dog_Nubo", "dog_Nubo"}));
 }
 
-TEST_F(AudioSourceTest, PlayWithoutAClipWarnsAndStopsNothing) {
+TEST_F(AudioSourceTest, PlaysThatCannotHappenWarnAndLeaveNothingSounding) {
   std::vector<std::string> warnings;
   int sink = log::AddSink([&](log::Level level, std::string_view m) {
     if (level == log::Level::Warning) warnings.emplace_back(m);
   });
-  AudioSource& src = NewSource("Sound");
-  src.Play();
-  src.PlayOneShot(nullptr);
+  AudioSource& noClip = NewSource("Sound");
+  noClip.Play();
+  noClip.PlayOneShot(nullptr);
+  Object& hidden = NewObject("Hidden");
+  hidden.SetActive(false);
+  auto& inactive = hidden.AddComponent<AudioSource>();
+  inactive.clip = music;
+  inactive.loop = true;
+  inactive.Play();
+  inactive.PlayOneShot(word);
+  AudioSource& disabled = NewSource("Disabled");
+  disabled.clip = music;
+  disabled.SetEnabled(false);
+  disabled.Play();
   log::RemoveSink(sink);
-  EXPECT_EQ(warnings.size(), 2u);
-  EXPECT_TRUE(dev.events().empty());
+  EXPECT_EQ(warnings.size(), 5u);
+  EXPECT_FALSE(inactive.isPlaying());
+  // Destroying a source that never woke runs no OnDestroy: had it played, it would loop forever.
+  Destroy(&hidden);
+  Steps(1);
+  EXPECT_TRUE(dev.events().empty()) << dev.Dump();
 }
 
 TEST_F(AudioSourceTest, ClonedSourceTakesTheSettingsButNotThePlayback) {
