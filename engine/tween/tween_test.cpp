@@ -487,6 +487,19 @@ TEST_F(TweenTest, PausedAtCreationStartsWhenPlayed) {
   EXPECT_NEAR(obj.transform().localScale().x, 2.5f, 1e-3f);
 }
 
+TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStartFoundAtStart) {
+  SetX(0);
+  MoveX(obj, 2, 1).SetRelative();
+  obj.transform().SetLocalEulerAngles({0, 0, 30});
+  LocalRotate(obj, {0, 0, 300}, 1, RotateMode::FastBeyond360).SetRelative().SetEase(Ease::Linear);
+  SetX(3);  // before the start
+  Run(0.5);
+  EXPECT_NEAR(obj.transform().localEulerAngles().z, 180, 1e-2f);  // the long way round
+  Run(0.6);
+  EXPECT_EQ(X(), 5.0f);
+  EXPECT_NEAR(obj.transform().localEulerAngles().z, 330, 1e-2f);
+}
+
 TEST_F(TweenTest, SpeedBasedDurationFollowsTheDistanceFoundAtStart) {
   SetX(0);
   Tween t = MoveX(obj, 4, 2).SetSpeedBased().SetEase(Ease::Linear);  // 2 units per second
