@@ -30,6 +30,15 @@ using SpriteList = std::vector<std::shared_ptr<Sprite>>;
 // Loaded assets are cached by id and counted per handle, so releasing the last handle
 // that holds one drops it from the cache (renderers that still show a sprite keep their
 // own reference).
+//
+//   engine::Catalogue::Get().OpenDefault();            // at start-up, after the templates are registered
+//   auto op = engine::Catalogue::Get().LoadSpriteAsync("AllImages/apple");
+//   op.Completed(*this, &Game::OnApple);                 // runs on a later frame while *this lives
+//   ...
+//   engine::Catalogue::Get().Release(op);                // when the picture is no longer needed
+//
+// Services that match names against their own copies of a label's list report a miss
+// with ReportMissing, so that strict mode sees it like a miss of Find.
 class Catalogue {
  public:
   explicit Catalogue(Engine& engine);
