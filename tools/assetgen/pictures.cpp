@@ -199,7 +199,9 @@ Surface PictureKit::Text(const std::string& text, int points, Rgb color, int out
     SDL_Color col{c.r, c.g, c.b, 255};
     SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), col, wrapWidth)
                                    : TTF_RenderUTF8_Blended(font, text.c_str(), col);
-    return Surface(s ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
+    Surface rendered(s);
+    return Surface(rendered ? SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                            : nullptr);
   };
   Surface fill = render(color);
   if (fill && outline > 0) {
