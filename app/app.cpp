@@ -1,35 +1,92 @@
 #include "app/app.h"
 
-#include <cstring>
+#include <unistd.h>
 
+#include <filesystem>
+
+#include "core/app_services.h"
+#include "engine/assets/catalogue.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/backend/sdl/audio/sdl_audio_device.h"
+#include "engine/backend/sdl/video/desktop.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/system.h"
+#if __has_include("screens/screens.h")
+#include "screens/screens.h"
+#define ZENTALY_HAS_SCREENS 1
+#endif
+#include "core/game_host/demo_game.h"
 
 namespace zentaly {
+namespace fs = std::filesystem;
 
 AppOptions ParseArgs(int argc, char** argv) {
+  engine::Settings::Instance().ParseCommandLine(argc, argv);
   AppOptions o;
-  for (int i = 1; i < argc; ++i) {
-    std::string a = argv[i];
-    auto value = [&](std::string& out) {
-      if (i + 1 < argc) out = argv[++i];
-      else engine::log::Warning("Missing value for " + a);
-    };
-    if (a == "--headless") o.headless = true;
-    else if (a == "--fullscreen") o.fullscreen = true;
-    else if (a == "--screenshot") value(o.screenshotPath);
-    else if (a == "--data-dir") value(o.dataDir);
-    else if (a.rfind("--", 0) == 0) {
-      // Service settings (base URLs and the like) are read by the settings store; a
-      // "--name value" pair there is skipped here.
-      if (a.find('=') == std::string::npos && i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) ++i;
-    }
+  auto& s = engine::Settings::Instance();
+  o.headless = s.GetBool("headless", false);
+  o.fullscreen = s.GetBool("fullscreen", false);
+  o.screenshotPath = s.Get("screenshot", "");
+  o.frames = s.GetInt("frames", 0);
+  // No display: run headless rather than fail.
+  if (!o.headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    engine::log::Warning("No display found; running headless");
+    o.headless = true;
   }
   return o;
 }
 
-void BuildApp(engine::Engine& engine, const AppOptions& options) {
-  (void)engine;
-  (void)options;
+// The catalogue named by the settings, else the one the build made beside the program.
+static fs::path CatalogueDir() {
+  fs::path dir = engine::Catalogue::DefaultDir();
+  if (fs::exists(dir / "manifest.json")) return dir;
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  for (fs::path candidate : {exe / "catalogue", exe.parent_path() / "catalogue"})
+    if (fs::exists(candidate / "manifest.json")) return candidate;
+  return dir;
+}
+
+void BuildApp(engine::Engine& engine) {
+  engine::Catalogue& catalogue = engine::Catalogue::Get();
+  if (!catalogue.isOpen() && !catalogue.Open(CatalogueDir()))
+    engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
+  Zentaly::RegisterCoreTemplates();
+  Zentaly::RegisterDemoGame();
+#ifdef ZENTALY_HAS_SCREENS
+  Zentaly::Screens::RegisterScreens(engine);
+#else
+  // Until the shell's screens exist the app opens straight into the host with the demo game.
+  engine.RegisterScene(0, "DemoStartScene", Zentaly::BuildDemoStartScene);
+  engine.RegisterScene(4, "GameScene", Zentaly::BuildGameScene);
+#endif
+}
+
+int RunApp(const AppOptions& options) {
+  engine::Engine engine;
+  engine::Random::SeedFromClock();
+  if (options.headless) {
+    engine::Screen::SetSize(1920, 1080);
+    engine::InstallSdlServices(engine, true);
+    engine::NullAudioDevice::Install(engine);
+  } else {
+    engine::InstallSdlServices(engine, false);
+    engine::SdlAudioDevice::Install(engine);
+    engine::system::SetOpener(std::make_unique<engine::system::XdgOpener>());
+  }
+  BuildApp(engine);
+  engine.LoadScene(0);
+  if (options.headless) {
+    engine::RunHeadless(engine, options.frames > 0 ? options.frames : 180);
+    if (!options.screenshotPath.empty() && !engine::SaveScreenshotPng(options.screenshotPath)) return 1;
+    return 0;
+  }
+  engine::DesktopOptions desktop;
+  desktop.fullscreen = options.fullscreen;
+  desktop.screenshotPath = options.screenshotPath;
+  return engine::RunDesktop(engine, desktop);
 }
 
 }  // namespace zentaly

@@ -11,14 +11,18 @@ struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
   std::string screenshotPath;  // headless: write the frame here and quit
-  std::string dataDir;         // empty: the user's data folder
+  int frames = 0;              // headless: frames to run (0: a default for screenshots)
 };
 
-// Parses the program's flags; unknown flags are reported and ignored.
+// Reads the program's flags; everything else on the command line goes to the settings
+// store (--data-dir, --catalogue-dir, service addresses...).
 AppOptions ParseArgs(int argc, char** argv);
 
-// Registers the scene table and the app's templates on `engine`. The first scene
-// (build index 0) is what the app opens.
-void BuildApp(engine::Engine& engine, const AppOptions& options);
+// Opens the catalogue, registers every template and the scene table on `engine`. Build
+// index 0 is the scene the app opens.
+void BuildApp(engine::Engine& engine);
+
+// Runs the app: the window and its loop, or headless for `frames` frames.
+int RunApp(const AppOptions& options);
 
 }  // namespace zentaly

@@ -136,7 +136,7 @@ engine::Object& BuildAppServices(engine::Object* parent) {
   audioObj.AddComponent<engine::AudioSource>();
   audioObj.AddComponent<engine::AudioSource>();
   auto& audio = audioObj.AddComponent<AudioHandler>();
-  audio.splashScreenClip = engine::Catalogue::Get().TemplateClip("Audios/Game/Splash/splash_logo");
+  audio.splashScreenClip = engine::Catalogue::Get().TemplateClip("Audios/Splash/splash_logo");
 
   // Panels slide in under the dialog.
   engine::Object& panels = Ui::MakeCanvas(&root, "CommonCanvas", kPanelsOrder);
@@ -158,7 +158,7 @@ engine::Object& BuildAppServices(engine::Object* parent) {
   auto& positive = Ui::MakeButton(box, "PositiveButton", {0.5f, 0}, {-230, 110}, {380, 130},
                                   UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "OK");
   auto& negative = Ui::MakeButton(box, "NegativeButton", {0.5f, 0}, {230, 110}, {380, 130},
-                                  UiSprite("UI/Buttons/Rounded_Red"), engine::Color::White(), "Cancel");
+                                  UiSprite("UI/Buttons/Rounded_Orange"), engine::Color::White(), "Cancel");
   auto& dialog = dialogCanvas.AddComponent<MainApp::Dialog::DialogHandler>();
   dialog.dialogPanel = box.handle();
   dialog.backgroundPanel = dialogBg.handle();

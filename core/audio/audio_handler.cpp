@@ -39,6 +39,8 @@ void AudioHandler::Awake() {
   if (sources.size() > 1) _audioSourceSound = sources[1];
   if (sources.size() > 2) _audioSourceSpecialSound = sources[2];
   engine::Engine::Current().sceneLoaded.Add(*this, [this](engine::Scene&) { OnSceneLoaded(); });
+  // A clip set handed in before this service woke is taken up now.
+  InitMainAppDatabaseSounds();
 }
 
 void AudioHandler::OnDestroy() {

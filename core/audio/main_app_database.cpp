@@ -1,5 +1,8 @@
 #include "core/audio/main_app_database.h"
 
+#include "engine/assets/catalogue.h"
+#include "engine/core/log.h"
+
 namespace Zentaly {
 
 std::vector<std::string> MainAppDatabase::Keys() {
@@ -26,6 +29,34 @@ bool MainAppDatabase::Set(const std::string& key, ClipRef clip) {
     return false;
   }
   return true;
+}
+
+std::string MainAppDatabase::KeyOf(const engine::ResourceLocation& location) {
+  for (const char* prefix : {"Audios/Game/", "Audios/Music/"})
+    if (location.id.rfind(prefix, 0) == 0) return location.id.substr(std::string(prefix).size());
+  return std::string(location.stem());
+}
+
+MainAppDatabase MainAppDatabase::LoadNow(engine::Catalogue& catalogue) {
+  MainAppDatabase db;
+  for (const auto& loc : catalogue.LoadResourceLocations(Label))
+    if (loc.type == engine::AssetType::Audio)
+      if (auto op = catalogue.LoadClip(loc.address); op.succeeded()) db.Set(KeyOf(loc), op.result());
+  for (const std::string& key : Keys())
+    if (!db.Get(key)) engine::log::Error("Built-in clip missing: " + key);
+  return db;
+}
+
+ClipRef MainAppDatabase::Get(const std::string& key) const {
+  if (key == "zentaly_app_bg") return appBg;
+  if (key == "zentaly_game_bg_default") return gameBgDefault;
+  if (key == "MainApp/ButtonClick") return buttonClick;
+  if (key == "MainApp/PlayGame") return gameButtonClick;
+  if (key == "MainApp/Buzzer") return buzzerSound;
+  if (key == "Completion/completion_clap") return clapSound;
+  for (int i = 1; i <= 10; ++i)
+    if (key == "zentaly_game_bg_" + std::to_string(i)) return gameBg[i - 1];
+  return nullptr;
 }
 
 }  // namespace Zentaly

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "core/audio/audio_handler.h"
 #include "core/catalogue/addressable_asset_loader.h"
 #include "core/tutorial/shuffle_handler.h"
 #include "engine/assets/catalogue.h"
@@ -63,7 +64,11 @@ DataProvider& DataProvider::GetInstance() {
   return *slot.current;
 }
 
-void DataProvider::SetMainAppDatabase(MainAppDatabase mainAppDb) { Slot().database = std::move(mainAppDb); }
+void DataProvider::SetMainAppDatabase(MainAppDatabase mainAppDb) {
+  Slot().database = std::move(mainAppDb);
+  // A service still asleep (built in the same scene) takes the set up when it wakes.
+  if (AudioHandler* audio = AudioHandler::Instance()) audio->InitMainAppDatabaseSounds();
+}
 const MainAppDatabase& DataProvider::mainAppDatabase() { return Slot().database; }
 
 const std::vector<Core::Img>& DataProvider::allImages() { return T().allImages; }

@@ -366,11 +366,14 @@ void Engine::DoLoadScene(int buildIndex) {
   constructingScene_ = true;
   it->second.second(*active_);
   constructingScene_ = false;
-  for (Object* r : active_->roots()) {
-    if (r->destroyed_) continue;
-    r->suspended_ = false;
-    r->RefreshActive();
-  }
+  // A builder may have moved some of its objects to the persistent scene already; they
+  // wake with the rest.
+  for (Scene* s : {active_.get(), persistent_.get()})
+    for (Object* r : s->roots()) {
+      if (r->destroyed_ || (s == persistent_.get() && !r->suspended_)) continue;
+      r->suspended_ = false;
+      r->RefreshActive();
+    }
   sceneLoaded.Invoke(*active_);
 }
 

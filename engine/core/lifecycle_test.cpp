@@ -56,6 +56,20 @@ TEST_F(LifecycleTest, ConstructionDefersWakingUntilTheTreeIsComplete) {
   EXPECT_EQ(g_calls, (std::vector<std::string>{"root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
+TEST_F(LifecycleTest, ObjectsKeptAcrossScenesByTheirBuilderWakeWithTheScene) {
+  engine.RegisterScene(0, "first", [&](Scene&) {
+    Object& services = engine.NewObject("services");
+    services.AddComponent<Recorder>("services");
+    engine.DontDestroyOnLoad(services);
+    engine.NewObject("local").AddComponent<Recorder>("local");
+  });
+  engine.LoadScene(0);
+  engine.Step(1 / 60.f);  // the load completes at the end of this frame
+  engine.Step(1 / 60.f);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"local.Awake", "local.OnEnable", "services.Awake", "services.OnEnable",
+                                               "services.Start", "local.Start", "services.Update", "local.Update"}));
+}
+
 class DestroysOther : public Component {
  public:
   Handle<Object> victim;

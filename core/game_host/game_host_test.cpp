@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/app_services.h"
+#include "core/game_host/demo_game.h"
+#include "core/game_host/game_counter.h"
+#include "core/game_host/game_loader.h"
+#include "core/game_host/game_victory_handler.h"
+#include "core/prefs/player_prefs_handler.h"
+#include "engine/assets/catalogue.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/testing/headless_app.h"
+#include "engine/ui/graphic.h"
+#include "engine/input/input.h"
+#include "core/scenes/scene_handler.h"
+#include "core/tutorial/hand_instruction_handler.h"
+
+namespace Zentaly {
+namespace {
+
+using MainApp::GamePlay::GameLoader;
+
+class GameHostTest : public ::testing::Test {
+ protected:
+  engine::testing::HeadlessApp app;
+
+  void SetUp() override {
+    if (!engine::Catalogue::Get().isOpen()) GTEST_SKIP() << "no built catalogue";
+    RegisterCoreTemplates();
+    RegisterDemoGame();
+    app.engine().RegisterScene(0, "DemoStartScene", BuildDemoStartScene);
+    app.engine().RegisterScene(4, "GameScene", BuildGameScene);
+    app.engine().LoadScene(0);
+    app.Step(2);
+  }
+
+  bool Heard(const std::string& clip) {
+    auto played = app.audio().PlayedClips();
+    return std::find(played.begin(), played.end(), clip) != played.end();
+  }
+  bool HeardPrefix(const std::string& prefix) {
+    for (auto& c : app.audio().PlayedClips())
+      if (c.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+
+  // Taps Play on the start scene and waits for the game to be in.
+  DemoDragGame* OpenGame() {
+    EXPECT_TRUE(app.RunUntil([&] { return app.Find("PlayButton") != nullptr; }, 3));
+    app.StepSeconds(1.0f);  // the entry transition has lifted
+    app.Tap(*app.Find("PlayButton"));
+    EXPECT_TRUE(app.RunUntil([&] { return app.FindComponent<DemoDragGame>() != nullptr; }, 5));
+    app.StepSeconds(1.0f);
+    return app.FindComponent<DemoDragGame>();
+  }
+
+  void DropOnSlot(DemoDragGame& game) {
+    app.Drag(*game.picture, game.slot->transform().position(), 0.4f);
+  }
+};
+
+TEST_F(GameHostTest, PlaysToVictoryAndReturnsWithTheAppMusic) {
+  DemoDragGame* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(app.activeSceneName(), "GameScene");
+  EXPECT_TRUE(Heard("zentaly_game_bg_3"));
+  ASSERT_NE(HandInstructionHandler::Instance(), nullptr);
+  auto* hand = HandInstructionHandler::Instance()->hand();
+  EXPECT_TRUE(hand && hand->activeInHierarchy()) << "the hand shows on the first level";
+
+  // A wrong drop is answered and the picture goes back.
+  engine::Vec3 start = game->picture->transform().position();
+  app.DragWorld(start, {0, -3.5f, 0}, 0.3f);
+  app.StepSeconds(0.5f);
+  EXPECT_TRUE(HeardPrefix("Wrong/") || HeardPrefix("good try") || HeardPrefix("keep going") || HeardPrefix("try again"));
+  EXPECT_LT((game->picture->transform().position() - start).Length(), 0.05f);
+  EXPECT_EQ(GameCounter::counter, 0);
+
+  for (int level = 0; level < DemoDragGame::Levels; ++level) {
+    ASSERT_EQ(GameCounter::counter, level);
+    DropOnSlot(*game);
+    app.StepSeconds(1.3f);
+  }
+  // Victory: dimmed overlay, the clap, twenty pieces of confetti.
+  GameLoader* host = GameLoader::Instance();
+  ASSERT_NE(host, nullptr);
+  auto* panel = host->touchBlockPanel.Get();
+  ASSERT_TRUE(panel && panel->activeSelf());
+  EXPECT_NEAR(panel->GetComponent<engine::Image>()->color.a, 0.4f, 1e-4);
+  EXPECT_TRUE(Heard("completion_clap"));
+  app.StepSeconds(2.2f);
+  EXPECT_EQ(app.FindComponent<GameVictoryHandler>()->spawnedCount(), 20);
+
+  ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 8));
+  EXPECT_EQ(app.audio().SoundingClips().front(), "zentaly_app_bg");
+  EXPECT_TRUE(app.missingAssets().empty()) << app.missingAssets().front();
+}
+
+TEST_F(GameHostTest, BackLeavesOnceAndNotWhileLoading) {
+  EXPECT_TRUE(app.RunUntil([&] { return app.Find("PlayButton") != nullptr; }, 3));
+  app.StepSeconds(1.0f);
+  app.Tap(*app.Find("PlayButton"));
+  ASSERT_TRUE(app.RunUntil([&] { return GameLoader::Instance() != nullptr; }, 5));
+  // The template is still loading: back is ignored.
+  ASSERT_FALSE(GameLoader::Instance()->sceneOpened());
+  GameLoader::Instance()->OnBackButtonClicked(false);
+  EXPECT_FALSE(GameLoader::Instance()->leaving());
+
+  ASSERT_TRUE(app.RunUntil([&] { return GameLoader::Instance()->sceneOpened(); }, 5));
+  int leaves = 0;
+  GameLoader::Instance()->OnBackButtonClickHandler.Add([&] { ++leaves; });
+  app.PressBack();
+  app.PressBack();
+  GameLoader::Instance()->OnBackButtonClicked(false);
+  EXPECT_EQ(leaves, 1);
+  ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 5));
+}
+
+TEST(GameCounter, CountsLevelsToTheTotal) {
+  GameCounter::Init(3);
+  std::vector<std::pair<int, bool>> seen;
+  for (int i = 0; i < 3; ++i) {
+    int before = GameCounter::counter;
+    seen.emplace_back(before, GameCounter::IsGameComplete(false));
+  }
+  EXPECT_EQ(seen, (std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {2, true}}));
+}
+
+}  // namespace
+}  // namespace Zentaly
