@@ -74,6 +74,7 @@ void PhysicsWorld::Add(Collider2D& c) {
 }
 
 void PhysicsWorld::Remove(Collider2D& c, bool sendExits) {
+  ++removals_;
   std::erase(colliders_, &c);
   c.world_ = nullptr;
   std::vector<Contact> gone;
@@ -104,7 +105,7 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& b) { std::erase(bodies_, &b); }
 
 bool PhysicsWorld::Takes(const Collider2D& c) const {
   if (c.world_ != this || !c.isActiveAndEnabled()) return false;
-  Rigidbody2D* body = c.attachedRigidbody();
+  Rigidbody2D* body = BodyOf(c);
   return !body || body->simulated;
 }
 
@@ -117,7 +118,7 @@ void PhysicsWorld::Step() {
 
   proxies_.clear();
   for (Collider2D* c : colliders_) {
-    Rigidbody2D* body = c->attachedRigidbody();
+    Rigidbody2D* body = BodyOf(*c);
     if ((body && !body->simulated) || !c->isActiveAndEnabled()) continue;
     c->RefreshShape();
     if (c->shape_.empty()) continue;
@@ -179,7 +180,6 @@ void PhysicsWorld::Step() {
   for (auto* list : {&enters, &stays}) {
     Kind kind = list == &enters ? Kind::Enter : Kind::Stay;
     for (const Contact& k : *list) {
-      if (!contactKeys_.count(k.key)) continue;
       Collider2D* a = k.a.Get();
       Collider2D* b = k.b.Get();
       if (a && b) SendBoth(*a, *b, k.trigger, kind, k.key);
@@ -208,15 +208,19 @@ void PhysicsWorld::SendBoth(Collider2D& a, Collider2D& b, bool trigger, Kind kin
 
 void PhysicsWorld::Send(Collider2D& self, Collider2D& other, bool trigger, Kind kind, uint64_t key) {
   Object* receivers[2] = {&self.object(), nullptr};
-  if (Rigidbody2D* body = self.attachedRigidbody())
+  if (Rigidbody2D* body = BodyOf(self))
     if (&body->object() != receivers[0]) receivers[1] = &body->object();
+  uint64_t seen = removals_;
   for (Object* o : receivers) {
     if (!o || o->destroyed() || !o->activeInHierarchy()) continue;
     std::vector<Handle<Component>> comps;
     for (auto& c : o->components()) comps.emplace_back(c.get());
     for (auto& h : comps) {
       // An enter or stay is not told once the pair has come apart inside a callback.
-      if (kind != Kind::Exit && !contactKeys_.count(key)) return;
+      if (kind != Kind::Exit && removals_ != seen) {
+        if (!contactKeys_.count(key)) return;
+        seen = removals_;
+      }
       Component* c = h.Get();
       if (!c || !c->isActiveAndEnabled()) continue;
       switch (kind) {

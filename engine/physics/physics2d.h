@@ -72,6 +72,10 @@ class PhysicsWorld : public Raycaster {
   void AddBody(Rigidbody2D& b);
   void RemoveBody(Rigidbody2D& b);
   bool Takes(const Collider2D& c) const;  // enabled, active, its body simulated
+  // The collider's body; skips the search while no body has woken.
+  Rigidbody2D* BodyOf(const Collider2D& c) const {
+    return bodiesAwake_ > 0 ? c.attachedRigidbody() : nullptr;
+  }
   static uint64_t Key(uint32_t a, uint32_t b) {
     return a < b ? (uint64_t{a} << 32) | b : (uint64_t{b} << 32) | a;
   }
@@ -83,7 +87,10 @@ class PhysicsWorld : public Raycaster {
   int hook_ = 0;
   uint32_t nextId_ = 1;
   std::vector<Collider2D*> colliders_;
-  std::vector<Rigidbody2D*> bodies_;
+  std::vector<Rigidbody2D*> bodies_;  // enabled ones, for their motion
+  int bodiesAwake_ = 0;
+  uint64_t removals_ = 0;  // counts Remove calls, so callbacks that end pairs are noticed               //
+                           // every body that has woken and is not destroyed
   std::vector<Contact> contacts_;  // sorted by key
   std::unordered_set<uint64_t> contactKeys_;
 

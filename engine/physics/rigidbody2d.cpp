@@ -4,6 +4,15 @@
 
 namespace engine {
 
+void Rigidbody2D::Awake() {
+  awake_ = sleepMode != RigidbodySleepMode2D::StartAsleep;
+  ++PhysicsWorld::Get().bodiesAwake_;
+}
+
+void Rigidbody2D::OnDestroy() {
+  if (PhysicsWorld* w = PhysicsWorld::TryGet()) --w->bodiesAwake_;
+}
+
 void Rigidbody2D::OnEnable() { PhysicsWorld::Get().AddBody(*this); }
 
 void Rigidbody2D::OnDisable() {

@@ -36,9 +36,10 @@ class Rigidbody2D : public Clonable<Rigidbody2D> {
   void Sleep() { awake_ = false; }
 
  protected:
-  void Awake() override { awake_ = sleepMode != RigidbodySleepMode2D::StartAsleep; }
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   friend class PhysicsWorld;
