@@ -17,35 +17,49 @@ int QuantizeSize(float px) {
 }  // namespace
 
 void TextMesh::Layout(int pixelSize) const {
-  if (laidSize_ == pixelSize && laidText_ == text && laidStyle_ == fontStyle) return;
+  if (laidSize_ == pixelSize && laidText_ == text && laidStyle_ == fontStyle && laidAlignment_ == alignment &&
+      laidRich_ == richText && laidSpacing_ == lineSpacing)
+    return;
   laidSize_ = pixelSize;
   laidText_ = text;
   laidStyle_ = fontStyle;
-  lines_.clear();
+  laidAlignment_ = alignment;
+  laidRich_ = richText;
+  laidSpacing_ = lineSpacing;
+  pieces_.clear();
+  blockPixels_ = {};
   FontRasterizer* font = FontRasterizer::Get();
-  float toWorld = EmWorld() / pixelSize;
-  FontMetrics m = font ? font->Metrics(pixelSize, fontStyle)
-                       : FontMetrics{pixelSize * 0.8f, pixelSize * 0.2f, pixelSize * 1.2f};
-  lineHeight_ = m.lineHeight * toWorld * lineSpacing;
-  ascent_ = m.ascent * toWorld;
-  size_t start = 0;
-  for (;;) {
-    size_t nl = text.find('\n', start);
-    std::string_view part(text.data() + start, (nl == std::string::npos ? text.size() : nl) - start);
-    if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
-    Line line;
-    if (font) line.run = font->Rasterize(part, pixelSize, fontStyle);
-    line.width = line.run.advance * toWorld;
-    lines_.push_back(std::move(line));
-    if (nl == std::string::npos) break;
-    start = nl + 1;
+  if (!font || text.empty()) return;
+  TextSettings settings;
+  settings.fontSize = pixelSize;
+  settings.fontStyle = fontStyle;
+  settings.lineSpacing = lineSpacing;
+  settings.richText = richText;
+  settings.horizontalOverflow = HorizontalWrapMode::Overflow;
+  settings.verticalOverflow = VerticalWrapMode::Overflow;
+  // First the block's size, then the lines aligned inside a box of exactly that size.
+  settings.extents = {1e6f, 1e6f};
+  settings.alignment = TextAnchor::UpperLeft;
+  Vec2 size = LayoutText(*font, text, settings).textSize;
+  settings.extents = size;
+  settings.alignment = alignment == TextAlignment::Left     ? TextAnchor::UpperLeft
+                       : alignment == TextAlignment::Center ? TextAnchor::UpperCenter
+                                                            : TextAnchor::UpperRight;
+  TextLayout layout = LayoutText(*font, text, settings);
+  blockPixels_ = size;
+  for (const GlyphRun& g : layout.runs) {
+    if (g.text.empty()) continue;
+    Piece p;
+    p.run = font->Rasterize(g.text, g.size > 0 ? g.size : pixelSize, g.style);
+    p.rect = g.rect;
+    p.color = g.color;
+    if (p.run.texture) pieces_.push_back(std::move(p));
   }
 }
 
 Rect TextMesh::LocalBlock() const {
-  float w = 0;
-  for (auto& l : lines_) w = std::max(w, l.width);
-  float h = lineHeight_ * static_cast<float>(lines_.size());
+  float k = laidSize_ > 0 ? EmWorld() / laidSize_ : 0.0f;
+  float w = blockPixels_.x * k, h = blockPixels_.y * k;
   int a = static_cast<int>(anchor);
   float x = (a % 3 == 0) ? 0 : (a % 3 == 1) ? -w * 0.5f : -w;
   float y = (a / 3 == 0) ? -h : (a / 3 == 1) ? -h * 0.5f : 0;
@@ -67,27 +81,22 @@ void TextMesh::Draw(RenderContext& ctx) {
   if (text.empty() || color.a <= 0) return;
   float scaleY = std::fabs(transform().lossyScale().y);
   Layout(QuantizeSize(EmWorld() * scaleY * ctx.pixelsPerUnit()));
+  if (pieces_.empty()) return;
   Rect block = LocalBlock();
+  float k = EmWorld() / laidSize_;
   Affine m = transform().localToWorld();
-  float y = block.y + block.height;  // top of the first line
-  for (const Line& line : lines_) {
-    if (line.run.texture) {
-      float x = alignment == TextAlignment::Left     ? block.x
-                : alignment == TextAlignment::Center ? block.x + (block.width - line.width) * 0.5f
-                                                     : block.x + block.width - line.width;
-      const Texture& t = *line.run.texture;
-      float toWorld = EmWorld() / laidSize_;
-      float w = t.width() * toWorld, h = t.height() * toWorld;
-      // The raster's baseline sits `ascent` below its top; the line's does too.
-      float top = y;
-      const Vec3 corners[4] = {{x, top - h, 0}, {x + w, top - h, 0}, {x + w, top, 0}, {x, top, 0}};
-      const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-      uint32_t base = static_cast<uint32_t>(ctx.vertices.size());
-      for (int i = 0; i < 4; ++i) ctx.vertices.push_back({ctx.WorldToScreen(m.Point(corners[i])), uv[i], color});
-      for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ctx.indices.push_back(base + i);
-      ctx.Flush(&t);
-    }
-    y -= lineHeight_;
+  for (const Piece& p : pieces_) {
+    const Texture& t = *p.run.texture;
+    // The raster's bottom row is the run's bottom (baseline - descent).
+    float x0 = block.x + p.rect.x * k, y0 = block.y + p.rect.y * k;
+    float x1 = x0 + t.width() * k, y1 = y0 + t.height() * k;
+    const Vec3 corners[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
+    const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    Color c = p.color * color;
+    uint32_t base = static_cast<uint32_t>(ctx.vertices.size());
+    for (int i = 0; i < 4; ++i) ctx.vertices.push_back({ctx.WorldToScreen(m.Point(corners[i])), uv[i], c});
+    for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) ctx.indices.push_back(base + i);
+    ctx.Flush(&t);
   }
 }
 
