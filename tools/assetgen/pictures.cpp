@@ -158,7 +158,7 @@ void PictureKit::Tint(SDL_Surface* s, Rgb target, bool forcePale) {
       chosen[i] = 0;
       if (((p >> 24) & 255) < 8) continue;
       Hsv c = ToHsv(((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f, (p & 255) / 255.f);
-      if (c.s < 0.25f && c.v > 0.55f) {
+      if (c.s < 0.25f && c.v > 0.35f) {
         chosen[i] = 1;
         familyWeight += 1, meanS += c.s, meanV += c.v;
       }

@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Bump when the drawing or synthesis code changes what a recipe produces.
-constexpr const char* kPictureVersion = "pic3";
+constexpr const char* kPictureVersion = "pic4";
 constexpr const char* kSoundVersion = "snd2";
 constexpr int kPictureSize = 384;
 
