@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 
@@ -108,28 +109,37 @@ std::string Text::FindLinkAt(Vec2 screenPoint) const {
 void Text::Draw(DrawList& out, float alpha) {
   const TextLayout& l = layout();
   if (l.runs.empty() || !cache_.font) return;
-  if (!cache_.rasterised) {
+  // Glyphs are drawn at the screen's pixel size (the canvas scale), not the reference
+  // size, so text stays sharp on small and large windows alike. Local scales (punches)
+  // do not count: they would re-rasterise every frame of the animation.
+  Canvas* c = canvas();
+  float scale = c ? c->rootCanvas()->scaleFactor() : 1.0f;
+  if (!(scale > 0)) scale = 1.0f;
+  if (!cache_.rasterised || cache_.rasterScale != scale) {
     cache_.runs.clear();
-    for (const GlyphRun& run : l.runs)
-      cache_.runs.push_back(cache_.font->Rasterize(run.text, run.size, run.style));
+    for (const GlyphRun& run : l.runs) {
+      int px = std::max(1, static_cast<int>(std::lround(run.size * scale)));
+      cache_.runs.push_back(cache_.font->Rasterize(run.text, px, run.style));
+    }
     cache_.rasterised = true;
+    cache_.rasterScale = scale;
   }
   Rect r = rectTransform().rect();
   for (size_t i = 0; i < l.runs.size(); ++i) {
     const GlyphRun& run = l.runs[i];
     const TextRun& tr = cache_.runs[i];
     if (!tr.texture) continue;
-    Color c = DrawColor(alpha);
+    Color col = DrawColor(alpha);
     if (!IsOwnColor(run.color)) {
       // A colour tag sets the hue; the text's own alpha still fades it.
-      c = run.color * tint;
-      c.a *= color.a * alpha;
+      col = run.color * tint;
+      col.a *= color.a * alpha;
     }
-    if (c.a <= 0) continue;
-    float w = static_cast<float>(tr.texture->width()), h = static_cast<float>(tr.texture->height());
-    float top = run.baseline + tr.metrics.ascent;
+    if (col.a <= 0) continue;
+    float w = tr.texture->width() / scale, h = tr.texture->height() / scale;
+    float top = run.baseline + tr.metrics.ascent / scale;
     // Device uvs count v from the top row: the bottom edge is v = 1.
-    AddLocalQuad(out, tr.texture, {r.x + run.rect.x, r.y + top - h, w, h}, {0, 1}, {1, 0}, c);
+    AddLocalQuad(out, tr.texture, {r.x + run.rect.x, r.y + top - h, w, h}, {0, 1}, {1, 0}, col);
   }
 }
 

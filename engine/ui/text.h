@@ -56,6 +56,7 @@ class Text : public Clonable<Text, Graphic>, public LayoutSource {
     TextLayout layout;
     std::vector<TextRun> runs;  // rasterised lazily when first drawn
     bool rasterised = false;
+    float rasterScale = 1.0f;
   };
   mutable Cache cache_;
   struct Preferred {

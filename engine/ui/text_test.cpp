@@ -175,5 +175,21 @@ TEST_F(TextComponentTest, RunsAreRasterisedOnceUntilTheTextChanges) {
   EXPECT_EQ(font->rasterised, first + 1);
 }
 
+TEST_F(TextComponentTest, GlyphsAreRasterisedAtTheScreensPixelSize) {
+  text->fontSize = 30;
+  text->SetText("sharp");
+  DrawList list;
+  Screen::SetSize(1280, 720);  // the canvas scale becomes 2/3
+  Step();
+  text->Draw(list, 1);
+  EXPECT_EQ(font->lastPixelSize, 20);
+  int count = font->rasterised;
+  Screen::SetSize(1920, 1080);
+  Step();
+  text->Draw(list, 1);
+  EXPECT_EQ(font->lastPixelSize, 30);
+  EXPECT_EQ(font->rasterised, count + 1);
+}
+
 }  // namespace
 }  // namespace engine::uitest

@@ -26,6 +26,7 @@ class FakeFont : public FontRasterizer {
   }
   TextRun Rasterize(std::string_view s, int px, FontStyle st) override {
     ++rasterised;
+    lastPixelSize = px;
     TextRun r;
     r.advance = MeasureAdvance(s, px, st);
     r.metrics = Metrics(px, st);
@@ -34,6 +35,7 @@ class FakeFont : public FontRasterizer {
     return r;
   }
   int rasterised = 0;
+  int lastPixelSize = 0;
 };
 
 class UiTest : public ::testing::Test {
