@@ -6,6 +6,7 @@
 #include "engine/core/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_test_support.h"
 
 namespace engine::uitest {
@@ -67,6 +68,38 @@ TEST_F(DrawTest, HigherSortingOrderDrawsOnTop) {
   b.sortingOrder = 3;
   Step();
   EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{255, 255, 255}));
+}
+
+TEST_F(DrawTest, CameraCanvasSortsWithWorldRenderersOnItsLayer) {
+  // A red sprite over the whole view on "Default" and a small green one on "Overlay".
+  auto tex = Texture::Solid(100, 100, Color::White());
+  auto sprite = Sprite::FromTexture(tex);  // 1 x 1 world units
+  Object& back = engine.NewObject("Back");
+  back.transform().SetLocalScale({20, 20, 1});
+  auto& backRenderer = back.AddComponent<SpriteRenderer>();
+  backRenderer.sprite = sprite;
+  backRenderer.color = Color(1, 0, 0);
+  Object& top = engine.NewObject("Top");
+  auto& topRenderer = top.AddComponent<SpriteRenderer>();
+  topRenderer.sprite = sprite;
+  topRenderer.color = Color(0, 1, 0);
+  topRenderer.SetSortingLayerName("Overlay");
+
+  Object& o = engine.NewObject("WorldCanvas");
+  o.AddComponent<RectTransform>();
+  o.AddComponent<CanvasScaler>();
+  auto& canvas = o.AddComponent<Canvas>();
+  canvas.renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  canvas.sortingLayerName = "Foreground";
+  MakeRect("Panel", o, {0, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>();
+  Step();
+  EXPECT_EQ(PixelAt(10, 10), (std::vector<int>{255, 255, 255}));  // the panel over the red
+  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{0, 255, 0}));    // under the overlay sprite
+
+  canvas.sortingLayerName = "Default";
+  canvas.sortingOrder = -1;  // now behind the red sprite
+  Step();
+  EXPECT_EQ(PixelAt(10, 10), (std::vector<int>{255, 0, 0}));
 }
 
 }  // namespace
