@@ -26,7 +26,10 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
   Put16(out, v & 0xffff);
   Put16(out, v >> 16);
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& out, const char* tag) {
+  // Byte by byte: a ranged insert of a string literal trips a false overflow warning at -O2.
+  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(tag[i]));
+}
 
 bool ReadWav(const std::vector<uint8_t>& b, AudioFormatInfo& info, std::string& error) {
   const size_t n = b.size();
