@@ -15,7 +15,7 @@ void BM_FixedStep200MovingColliders(benchmark::State& state) {
   engine::Random::Seed(7);
   std::vector<engine::Object*> objects;
   for (int i = 0; i < 200; ++i) {
-    engine::Object& o = e.NewObject("c" + std::to_string(i));
+    engine::Object& o = e.NewObject("collider");
     o.transform().SetPosition({engine::Random::Range(-8.0f, 8.0f), engine::Random::Range(-5.0f, 5.0f), 0});
     o.transform().SetEulerAngles({0, 0, engine::Random::Range(0.0f, 360.0f)});
     switch (i % 4) {
