@@ -51,7 +51,10 @@ void AddressableAssetLoader::Single(const std::string& label, const std::string&
   WithLabel(label, owner, [name, done](const std::vector<Location>* list) {
     const Location* hit = list ? engine::FindByName(*list, name) : nullptr;
     if (hit) LogMessage(hit->id);
-    else engine::log::Error("Loading failed => " + name);
+    else {
+      engine::log::Error("Loading failed => " + name);
+      engine::Catalogue::Get().ReportMissing(name);
+    }
     if (done) done(hit);
   });
 }
@@ -63,7 +66,10 @@ void AddressableAssetLoader::Many(const std::string& label, std::vector<std::str
     for (auto& n : names) {
       const Location* hit = list ? engine::FindByName(*list, n) : nullptr;
       if (hit) out.push_back(*hit);
-      else engine::log::Error("Image location missing = " + n);
+      else {
+        engine::log::Error("Image location missing = " + n);
+        engine::Catalogue::Get().ReportMissing(n);
+      }
     }
     if (done) done(std::move(out));
   });
@@ -97,6 +103,7 @@ void AddressableAssetLoader::LoadAudio(const std::string& audioName, engine::Com
     const Location* hit = list ? engine::FindByName(*list, audioName) : nullptr;
     if (!hit) {
       engine::log::Warning("Missing sound = " + audioName);
+      engine::Catalogue::Get().ReportMissing(audioName);
       if (done) done(nullptr);
       return;
     }
