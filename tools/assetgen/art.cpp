@@ -30,6 +30,13 @@ bool ArtTable::Load(const fs::path& contentDir, const fs::path& twemojiDir) {
   return true;
 }
 
+bool ArtTable::AddObject(const std::string& object, const nlohmann::json& entry) {
+  auto it = objects_.find(object);
+  if (it != objects_.end()) return *it == entry;
+  objects_[object] = entry;
+  return true;
+}
+
 bool ArtTable::Colour(const std::string& name, Rgb& out) const {
   auto it = colours_.find(name);
   if (it == colours_.end()) return false;

@@ -37,6 +37,8 @@ class ArtTable {
   std::string EmojiSvg(const std::string& stem) const;
   std::string DrawingSvg(const std::string& name, Rgb color) const;
   bool HasObject(const std::string& object) const { return objects_.contains(object); }
+  // Adds a game folder's own art entries; false when one would change an existing entry.
+  bool AddObject(const std::string& object, const nlohmann::json& entry);
 
  private:
   nlohmann::json objects_;

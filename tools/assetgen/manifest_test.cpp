@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animator/animator_controller.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -304,6 +306,24 @@ TEST_F(Catalogue, WorksheetListsHaveThumbnailsAndRelativeLinks) {
       std::string link = w.value("downloadLink", std::string());
       EXPECT_EQ(link.find("://"), std::string::npos) << "links are relative to the content address: " << link;
     }
+  }
+}
+
+TEST_F(Catalogue, AnimationTablesLoadInTheAnimator) {
+  ExpectEntry("Data/animations/animator_controllers", "data", "Animations");
+  nlohmann::json table = nlohmann::json::parse(
+      std::ifstream(dir_ / "Data/animations/animator_controllers.json"), nullptr, false);
+  ASSERT_TRUE(table.is_object());
+  const std::map<std::string, std::vector<std::string>> expected = {
+      {"TutorialHand", {"Idle", "Click"}},
+      {"SceneTransition", {"SceneIdle", "SceneExit", "SceneEntry"}},
+      {"CategoryTitle", {"Show", "Hide"}}};
+  for (const auto& [name, states] : expected) {
+    ASSERT_TRUE(table.contains(name)) << name;
+    auto loaded = engine::AnimatorController::FromJson(table[name]);
+    ASSERT_TRUE(loaded) << name << ": " << loaded.error;
+    for (const auto& state : states)
+      EXPECT_NE(loaded.controller->FindState(state), nullptr) << name << " " << state;
   }
 }
 

@@ -76,6 +76,7 @@ class Planner {
     Letters();
     Photos();
     WordTables();
+    GamePictures();
     ScreenArt();
     Lists();
     Narration();
@@ -246,10 +247,46 @@ class Planner {
           AddPicture("AllImages/" + folder + "/" + name, c, {"CommonImage", "AllImages", "Adjectives"});
         }
     }
+    std::string animations;
+    if (ReadFile(content() / "animations" / "animator_controllers.json", animations))
+      AddData("Data/animations/animator_controllers", animations, {"Data", "Animations"});
     for (const char* f : {"adjective_images", "singular_plural"}) {
       std::string text;
       if (ReadFile(content() / "words" / (std::string(f) + ".json"), text))
         AddData(std::string("Data/words/") + f, text, {"Data"});
+    }
+  }
+
+  // Pictures a game family needs beyond the shared tables, from
+  // games/**/pictures.json: {"objects": {art entries}, "pictures": [{"folder", "names"}]}.
+  // A name of six fields is read like a built-in name; any other is an object word.
+  void GamePictures() {
+    for (const auto& f : FindFiles(ctx_.options.source / "games", "pictures.json")) {
+      Json j;
+      if (!LoadJson(ctx_, f, j)) continue;
+      const Json objects = j.value("objects", Json::object());
+      for (const auto& [object, entry] : objects.items()) {
+        if (!ctx_.art.AddObject(object, nlohmann::json::parse(entry.dump()))) {
+          LogError(f.string() + ": the art of \"" + object + "\" is already defined differently");
+          ++ctx_.contentErrors;
+        }
+      }
+      for (const auto& group : j.value("pictures", Json::array())) {
+        std::string folder = group.value("folder", std::string());
+        if (folder.empty() || !SafeKey(folder)) {
+          LogError(f.string() + ": a picture group needs a folder inside the catalogue");
+          ++ctx_.contentErrors;
+          continue;
+        }
+        for (const auto& n : group.value("names", Json::array())) {
+          std::string name = n.get<std::string>();
+          bool tagged = Split(name, '_').size() == 6;
+          ArtChoice c = tagged
+                            ? ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name))
+                            : ctx_.art.Choose(Replace(name, " ", "-"), "#", "#", 1);
+          AddPicture("AllImages/" + folder + "/" + name, c, {"CommonImage", "AllImages"});
+        }
+      }
     }
   }
 
@@ -781,7 +818,8 @@ bool Build(Context& ctx, const std::vector<Output>& outputs) {
     bool built = std::find(todo.begin(), todo.end(), static_cast<int>(i)) != todo.end();
     if (!built || done[i]) next[outputs[i].file] = hashes[i];
   }
-  WriteFileAtomic(statePath, next.dump(1));
+  std::string stateText = next.dump(1), oldState;
+  if (!ReadFile(statePath, oldState) || oldState != stateText) WriteFileAtomic(statePath, stateText);
 
   Json manifest = {{"version", 1}, {"entries", Json::array()}};
   for (const auto& o : outputs)
