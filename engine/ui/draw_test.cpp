@@ -94,7 +94,7 @@ TEST_F(DrawTest, CameraCanvasSortsWithWorldRenderersOnItsLayer) {
   MakeRect("Panel", o, {0, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<Image>();
   Step();
   EXPECT_EQ(PixelAt(10, 10), (std::vector<int>{255, 255, 255}));  // the panel over the red
-  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{0, 255, 0}));    // under the overlay sprite
+  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{0, 255, 0}));     // under the overlay sprite
 
   canvas.sortingLayerName = "Default";
   canvas.sortingOrder = -1;  // now behind the red sprite

@@ -65,12 +65,25 @@ class InputField : public Clonable<InputField, Selectable>, public PointerClickH
   void OnPointerDown(const PointerEvent& e) override;
   void OnPointerClick(const PointerEvent& e) override;
 
+  std::unique_ptr<Component> Clone() const override { return CloneWithRefs(*this); }
+  template <class F>
+  void Refs(F f) {
+    f(targetGraphic);
+    f(textComponent);
+    f(placeholder);
+  }
+
  protected:
+  void RelinkClonedRefs() override { RelinkRefs(*this); }
   void Update() override;
   void LateUpdate() override;
   void OnDisable() override;
 
  private:
+  template <class D>
+  friend std::unique_ptr<Component> CloneWithRefs(const D&);
+  template <class D>
+  friend void RelinkRefs(D&);
   void Set(std::string text, bool notify);
   bool Accepts(const std::string& current, std::string_view ch) const;
   std::string Filter(std::string_view text) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/pointer.h"
+#include "engine/ui/clone_refs.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -49,12 +50,25 @@ class ScrollRect : public Clonable<ScrollRect>,
   void OnDrag(const PointerEvent& e) override;
   void OnEndDrag(const PointerEvent& e) override;
 
+  std::unique_ptr<Component> Clone() const override { return CloneWithRefs(*this); }
+  template <class F>
+  void Refs(F f) {
+    f(content);
+    f(viewport);
+  }
+
  protected:
+  void Awake() override { RelinkRefs(*this); }
   void OnEnable() override;
   void OnDisable() override;
   void LateUpdate() override;
 
  private:
+  template <class D>
+  friend std::unique_ptr<Component> CloneWithRefs(const D&);
+  template <class D>
+  friend void RelinkRefs(D&);
+  CloneRefs cloneRefs_;
   struct Bounds2 {
     Vec2 min, max;
     Vec2 size() const { return max - min; }

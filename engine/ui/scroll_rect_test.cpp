@@ -123,6 +123,16 @@ TEST_F(ScrollRectTest, AListFilledThisFrameScrollsByItsLaidOutSize) {
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), 1.0f, 1e-4f);
 }
 
+TEST_F(ScrollRectTest, ACloneScrollsItsOwnContent) {
+  Object& copyObj = engine.Clone(view->object(), view->object().parent(), false);
+  auto* copy = copyObj.GetComponent<ScrollRect>();
+  ASSERT_TRUE(copy->content);
+  EXPECT_EQ(&copy->content->object(), copyObj.GetChild(0));
+  copy->SetHorizontalNormalizedPosition(1);
+  EXPECT_NEAR(content->anchoredPosition().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(copy->content->anchoredPosition().x, -800.0f, 0.01f);
+}
+
 TEST_F(ScrollRectTest, AFlickCarriesOnAfterTheReleaseAndStopsInside) {
   scroll->movementType = ScrollRect::MovementType::Clamped;
   scroll->SetHorizontalNormalizedPosition(0.5f);

@@ -24,6 +24,7 @@ Graphic* Selectable::Target() const {
 }
 
 void Selectable::Awake() {
+  RelinkClonedRefs();
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
@@ -68,7 +69,8 @@ void Selectable::ApplyState(bool instant) {
   } else if (transition == Transition::SpriteSwap) {
     auto* image = dynamic_cast<Image*>(g);
     if (!image) return;
-    if (!spriteCaptured_) {
+    // A sprite set from outside (a music on/off button) becomes the normal look.
+    if (!spriteCaptured_ || image->sprite != shownSprite_) {
       normalSprite_ = image->sprite;
       spriteCaptured_ = true;
     }
@@ -77,6 +79,7 @@ void Selectable::ApplyState(bool instant) {
                                 : hovered_ && spriteState.highlightedSprite ? spriteState.highlightedSprite
                                                                             : normalSprite_;
     image->sprite = s;
+    shownSprite_ = s;
   }
 }
 
@@ -162,7 +165,7 @@ void Toggle::Set(bool on, bool notify) {
 }
 
 void Toggle::ShowState() {
-  if (Graphic* g = graphic.Get()) g->SetEnabled(isOn_);
+  if (Graphic* g = graphic.Get(); g && g->enabled() != isOn_) g->SetEnabled(isOn_);
 }
 
 void Toggle::OnPointerClick(const PointerEvent&) {

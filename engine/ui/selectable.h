@@ -5,6 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/pointer.h"
+#include "engine/ui/clone_refs.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -59,9 +60,13 @@ class Selectable : public Component,
   Graphic* Target() const;
   // Shows the current state at once (no fade).
   void ApplyState(bool instant);
+  // A clone re-points its handles to its own parts (see clone_refs.h).
+  virtual void RelinkClonedRefs() = 0;
+  CloneRefs cloneRefs_;
 
  private:
   std::shared_ptr<Sprite> normalSprite_;
+  std::shared_ptr<Sprite> shownSprite_;
   bool pressed_ = false;
   bool hovered_ = false;
   bool spriteCaptured_ = false;
@@ -72,6 +77,21 @@ class Button : public Clonable<Button, Selectable>, public PointerClickHandler {
  public:
   Event<> onClick;
   void OnPointerClick(const PointerEvent& e) override;
+
+  std::unique_ptr<Component> Clone() const override { return CloneWithRefs(*this); }
+  template <class F>
+  void Refs(F f) {
+    f(targetGraphic);
+  }
+
+ protected:
+  void RelinkClonedRefs() override { RelinkRefs(*this); }
+
+ private:
+  template <class D>
+  friend std::unique_ptr<Component> CloneWithRefs(const D&);
+  template <class D>
+  friend void RelinkRefs(D&);
 };
 
 class Toggle;
@@ -107,11 +127,28 @@ class Toggle : public Clonable<Toggle, Selectable>, public PointerClickHandler {
 
   void OnPointerClick(const PointerEvent& e) override;
 
+  std::unique_ptr<Component> Clone() const override { return CloneWithRefs(*this); }
+  template <class F>
+  void Refs(F f) {
+    f(targetGraphic);
+    f(graphic);
+  }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  // The check mark follows the state even when it was assigned after the toggle woke.
+  void LateUpdate() override {
+    Selectable::LateUpdate();
+    ShowState();
+  }
+  void RelinkClonedRefs() override { RelinkRefs(*this); }
 
  private:
+  template <class D>
+  friend std::unique_ptr<Component> CloneWithRefs(const D&);
+  template <class D>
+  friend void RelinkRefs(D&);
   friend class ToggleGroup;
   void Set(bool on, bool notify);
   void ShowState();
@@ -146,10 +183,23 @@ class Slider : public Clonable<Slider, Selectable>, public BeginDragHandler, pub
   void OnBeginDrag(const PointerEvent& e) override;
   void OnDrag(const PointerEvent& e) override;
 
+  std::unique_ptr<Component> Clone() const override { return CloneWithRefs(*this); }
+  template <class F>
+  void Refs(F f) {
+    f(targetGraphic);
+    f(fillRect);
+    f(handleRect);
+  }
+
  protected:
   void OnEnable() override;
+  void RelinkClonedRefs() override { RelinkRefs(*this); }
 
  private:
+  template <class D>
+  friend std::unique_ptr<Component> CloneWithRefs(const D&);
+  template <class D>
+  friend void RelinkRefs(D&);
   void Set(float v, bool notify);
   float ClampValue(float v) const;
   void UpdateVisuals();

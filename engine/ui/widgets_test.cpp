@@ -135,6 +135,24 @@ TEST_F(WidgetsTest, SliderFollowsPressAndDragInWholeNumbers) {
   EXPECT_EQ(heard, (std::vector<float>{4, 9, 10}));
 }
 
+TEST_F(WidgetsTest, ClonedControlsUseTheirOwnParts) {
+  Toggle& original = MakeToggle("Original", {-300, 0});
+  ToggleGroup& group = canvas->object().AddComponent<ToggleGroup>();
+  group.allowSwitchOff = true;
+  original.SetGroup(&group);  // outside the toggle: the copy shares it
+  Step();
+  Object& copyObj = engine.Clone(original.object(), &canvas->object(), false);
+  auto* copy = copyObj.GetComponent<Toggle>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(&copy->graphic->object(), copyObj.GetChild(0));
+  EXPECT_EQ(&copy->targetGraphic->object(), &copyObj);
+  EXPECT_EQ(copy->group(), &group);
+
+  copy->SetIsOn(true);
+  EXPECT_TRUE(copy->graphic->enabled());
+  EXPECT_FALSE(original.graphic->enabled());  // the original's check mark is untouched
+}
+
 class InputFieldTest : public WidgetsTest {
  protected:
   InputFieldTest() {
