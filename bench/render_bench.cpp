@@ -37,15 +37,25 @@ std::shared_ptr<Sprite> Picture(int seed) {
   return Sprite::FromTexture(Texture::Create(n, n, std::move(px), "picture" + std::to_string(seed)));
 }
 
-// 300 pictures at game scale (0.5: about 200 pixels across), 40 texts, 4 lines, 1920 x 1080.
-void BM_RenderBusyScene(benchmark::State& state) {
-  log::SetQuiet(true);
-  Engine engine;
-  Screen::SetSize(1920, 1080);
-  InstallSdlServices(engine, true);
+// 300 pictures at game scale (0.5: about 200 pixels across), 40 texts, 4 lines, 1920 x 1080;
+// optionally over a full-screen background picture stretched from 1024 x 576.
+void BuildBusyScene(bool background) {
   Object& cam = NewObject("Camera");
   cam.transform().SetPosition({0, 0, -10});
   cam.AddComponent<Camera>();
+  if (background) {
+    std::vector<uint8_t> px(1024 * 576 * 4);
+    for (size_t i = 0; i < px.size(); i += 4) {
+      px[i] = static_cast<uint8_t>(i / 4 % 1024 / 4);
+      px[i + 1] = static_cast<uint8_t>(i / 4 / 1024 / 3);
+      px[i + 2] = 160;
+      px[i + 3] = 255;
+    }
+    Object& bg = NewObject("Background");
+    auto& sr = bg.AddComponent<SpriteRenderer>();
+    sr.sprite = Sprite::FromTexture(Texture::Create(1024, 576, std::move(px), "background"), 57.6f);
+    sr.SetSortingLayerName("Background");
+  }
 
   std::vector<std::shared_ptr<Sprite>> pictures;
   for (int i = 0; i < 24; ++i) pictures.push_back(Picture(i));
@@ -74,12 +84,23 @@ void BM_RenderBusyScene(benchmark::State& state) {
     l.startWidth = l.endWidth = 0.15f;
     l.SetSortingOrder(11);
   }
+}
+
+void RunBusyScene(benchmark::State& state, bool background) {
+  log::SetQuiet(true);
+  Engine engine;
+  Screen::SetSize(1920, 1080);
+  InstallSdlServices(engine, true);
+  BuildBusyScene(background);
   Renderer& renderer = *Renderer::Get();
   if (state.range(0) > 0) renderer.SetDevice(std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0))));
   renderer.Render();  // first frame converts textures and rasterises texts
   for (auto _ : state) renderer.Render();
 }
 // Argument: rasterizer threads (0: the default, up to 4).
+void BM_RenderBusyScene(benchmark::State& state) { RunBusyScene(state, false); }
+void BM_RenderBusySceneWithBackground(benchmark::State& state) { RunBusyScene(state, true); }
 BENCHMARK(BM_RenderBusyScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_RenderBusySceneWithBackground)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

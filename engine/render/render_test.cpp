@@ -271,6 +271,34 @@ TEST_F(RenderTest, CameraMoveAndZoomChangeWhereASpriteLands) {
   EXPECT_EQ(Pixel(5, 5), kGreen);
 }
 
+TEST_F(RenderTest, MagnifiedPicturesBlendBetweenTexelsAndSmallOnesUseLevels) {
+  // Two texels, black then white, stretched over the 200-pixel frame.
+  std::vector<uint8_t> px = {0, 0, 0, 255, 255, 255, 255, 255};
+  Object& o = NewObject("Gradient");
+  auto& sr = o.AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite::Create(Texture::Create(2, 1, px), Rect(0, 0, 2, 1), {0.5f, 0.5f}, 1);
+  // At one pixel per unit the picture is 2 x 1 units: the whole frame.
+  Frame();
+  EXPECT_EQ(Pixel(10, 50) & 255, 0u);     // left of the first texel centre: clamped black
+  EXPECT_EQ(Pixel(190, 50) & 255, 255u);  // right of the second: white
+  uint32_t prev = 0;
+  for (int x = 50; x <= 150; x += 10) {  // rising evenly between the centres
+    uint32_t v = Pixel(x, 50) & 255;
+    EXPECT_GE(v, prev);
+    prev = v;
+  }
+  EXPECT_NEAR(static_cast<int>(Pixel(100, 50) & 255), 128, 4);
+
+  // A 64 x 64 checkerboard drawn 8 pixels wide averages to grey instead of sparkling.
+  std::vector<uint8_t> board(64 * 64 * 4, 255);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      for (int c = 0; c < 3; ++c) board[(y * 64 + x) * 4 + c] = ((x + y) % 2) ? 255 : 0;
+  sr.sprite = Sprite::Create(Texture::Create(64, 64, board), Rect(0, 0, 64, 64), {0.5f, 0.5f}, 800);
+  Frame();
+  EXPECT_NEAR(static_cast<int>(Pixel(100, 50) & 255), 128, 8);
+}
+
 TEST(RenderTexture, CuttingCopiesPixelsIntoANewTexture) {
   // 4 x 2: left half red, right half blue; bottom row darker.
   std::vector<uint8_t> px(4 * 2 * 4, 255);

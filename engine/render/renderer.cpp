@@ -210,7 +210,8 @@ void Renderer::Render() {
   };
   collectOrder(root);
 
-  if (device_) {
+  if (device_ && (drawEveryFrame || drawRequested_)) {
+    drawRequested_ = false;
     RenderDevice& dev = *device_;
     RenderContext ctx(dev, camPos, ppu, width, height);
     dev.BeginFrame(width, height, clear);
@@ -247,21 +248,27 @@ void Renderer::Render() {
   }
 
   // Became-visible / became-invisible, comparing with the previous frame.
+  auto key = [](const Handle<Renderer2D>& h) {
+    Renderer2D* r = h.Get();
+    return r ? (static_cast<uint64_t>(r->slot()) << 32) | r->generation() : 0;
+  };
+  std::unordered_set<uint64_t> now, before;
+  for (auto& h : nowVisible) now.insert(key(h));
+  for (auto& h : visibleLast_) before.insert(key(h));
   std::vector<Handle<Renderer2D>> previous = std::move(visibleLast_);
   visibleLast_ = nowVisible;
   for (auto& h : nowVisible)
     if (Renderer2D* r = h.Get()) r->visible_ = true;
   for (auto& h : previous) {
     Renderer2D* r = h.Get();
-    if (!r) continue;
-    if (std::find(nowVisible.begin(), nowVisible.end(), h) == nowVisible.end()) {
+    if (r && !now.count(key(h))) {
       r->visible_ = false;
       FireVisibility(*r, false);
     }
   }
   for (auto& h : nowVisible) {
     Renderer2D* r = h.Get();
-    if (r && std::find(previous.begin(), previous.end(), h) == previous.end()) FireVisibility(*r, true);
+    if (r && !before.count(key(h))) FireVisibility(*r, true);
   }
 }
 

@@ -152,6 +152,10 @@ class Renderer {
 
   // Draws one frame now (the Render hook calls this).
   void Render();
+  // With false, frames are only drawn when asked for (RequestDraw; screenshots do): long
+  // headless runs then skip the rasterising while visibility events still follow the view.
+  bool drawEveryFrame = true;
+  void RequestDraw() { drawRequested_ = true; }
 
   // The world renderers in draw order at the last frame (for picking and tests).
   const std::vector<Handle<Renderer2D>>& lastDrawOrder() const { return lastOrder_; }
@@ -163,6 +167,7 @@ class Renderer {
   std::vector<DrawSource*> sources_;
   std::vector<Handle<Renderer2D>> lastOrder_;
   std::vector<Handle<Renderer2D>> visibleLast_;
+  bool drawRequested_ = false;
 };
 
 }  // namespace engine

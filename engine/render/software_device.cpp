@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -165,8 +166,80 @@ void Span(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
 // opaque untinted texels are stored directly.
 // kRow: the span stays on one texel row (an upright picture); otherwise u and v both step
 // (a rotated picture).
-template <bool kTinted, bool kRow>
+enum FastFetch { kFetchRow, kFetchAffine, kFetchBilinear, kFetchBilinearRow };
+
+#if defined(__SSE2__)
+// One bilinear sample (16.16 texel coordinates, texel centres at .5) of a level at least
+// 2 x 2 texels, clamped at the edges.
+inline uint32_t Bilinear2(const uint32_t* px, int w, int h, int64_t au, int64_t av) {
+  int64_t uu = au - 32768, vv = av - 32768;
+  int x = static_cast<int>(uu >> 16), y = static_cast<int>(vv >> 16);
+  int fx = static_cast<int>((uu >> 8) & 255), fy = static_cast<int>((vv >> 8) & 255);
+  if (x < 0) x = 0, fx = 0;
+  if (x > w - 2) x = w - 2, fx = 256;
+  if (y < 0) y = 0, fy = 0;
+  if (y > h - 2) y = h - 2, fy = 256;
+  const __m128i zero = _mm_setzero_si128();
+  __m128i t0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + y * w + x)), zero);
+  __m128i t1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + (y + 1) * w + x)), zero);
+  __m128i vert = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t0, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                              _mm_mullo_epi16(t1, _mm_set1_epi16(static_cast<short>(fy)))),
+                                8);
+  __m128i wx = _mm_set_epi16(static_cast<short>(fx), static_cast<short>(fx), static_cast<short>(fx),
+                             static_cast<short>(fx), static_cast<short>(256 - fx), static_cast<short>(256 - fx),
+                             static_cast<short>(256 - fx), static_cast<short>(256 - fx));
+  __m128i hz = _mm_mullo_epi16(vert, wx);
+  hz = _mm_srli_epi16(_mm_add_epi16(hz, _mm_srli_si128(hz, 8)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(hz, hz)));
+}
+#endif
+
+#if defined(__SSE2__)
+// Bilinear samples along one texel row pair (an upright picture drawn larger): the
+// vertical blend of a texel column is reused while pixels stay between the same texels.
+class BilinearRow {
+ public:
+  BilinearRow(const uint32_t* px, int w, int h, int64_t v) : w_(w) {
+    int64_t vv = v - 32768;
+    int y = static_cast<int>(vv >> 16);
+    int fy = static_cast<int>((vv >> 8) & 255);
+    if (y < 0) y = 0, fy = 0;
+    if (y > h - 2) y = h - 2, fy = 256;
+    r0_ = px + static_cast<size_t>(y) * w;
+    r1_ = r0_ + w;
+    wy0_ = _mm_set1_epi16(static_cast<short>(256 - fy));
+    wy1_ = _mm_set1_epi16(static_cast<short>(fy));
+  }
+  uint32_t operator()(int64_t au) {
+    int64_t uu = au - 32768;
+    int x = static_cast<int>(uu >> 16);
+    int fx = static_cast<int>((uu >> 8) & 255);
+    if (x < 0) x = 0, fx = 0;
+    if (x > w_ - 2) x = w_ - 2, fx = 256;
+    if (x != lastX_) {
+      const __m128i zero = _mm_setzero_si128();
+      __m128i t0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0_ + x)), zero);
+      __m128i t1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r1_ + x)), zero);
+      vert_ = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t0, wy0_), _mm_mullo_epi16(t1, wy1_)), 8);
+      lastX_ = x;
+    }
+    short a = static_cast<short>(256 - fx), b = static_cast<short>(fx);
+    __m128i hz = _mm_mullo_epi16(vert_, _mm_set_epi16(b, b, b, b, a, a, a, a));
+    hz = _mm_srli_epi16(_mm_add_epi16(hz, _mm_srli_si128(hz, 8)), 8);
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(hz, hz)));
+  }
+
+ private:
+  const uint32_t *r0_, *r1_;
+  int w_;
+  int lastX_ = -1;
+  __m128i wy0_, wy1_, vert_ = _mm_setzero_si128();
+};
+#endif
+
+template <bool kTinted, int kFetch>
 void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
+  constexpr bool kRow = kFetch == kFetchRow;
   const auto& l = *s.level;
   int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
   const uint32_t* row = &l.px[static_cast<size_t>(ty) * l.w];
@@ -175,9 +248,27 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   int64_t u = s.u, v = s.v;
   const int64_t du = s.du, dv = s.dv;
   const uint32_t m = s.scalar;
+#if defined(__SSE2__)
+  struct NoRow {
+    NoRow(const uint32_t*, int, int, int64_t) {}
+  };
+  std::conditional_t<kFetch == kFetchBilinearRow, BilinearRow, NoRow> bilinearRow(px, w, maxY + 1, v);
+#endif
   auto fetch = [&](int64_t au, int64_t av) {
+    if constexpr (kFetch == kFetchBilinearRow) {
+#if defined(__SSE2__)
+      (void)av;
+      return bilinearRow(au);
+#endif
+    }
     int x = static_cast<int>(au >> 16);
     x = x < 0 ? 0 : (x > maxX ? maxX : x);
+    if constexpr (kFetch == kFetchBilinear) {
+#if defined(__SSE2__)
+      (void)x;
+      return Bilinear2(px, w, maxY + 1, au, av);
+#endif
+    }
     if constexpr (kRow) {
       (void)av;
       return row[x];
@@ -549,10 +640,16 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
   if (cmd.tex && sampler == kNearest && s.mask == MaskMode::None && !s.additive &&
       (tint == kNoTint || tint == kScalar)) {
     if (rowMapped)
-      span = tint == kNoTint ? &FastSpan<false, true> : &FastSpan<true, true>;
+      span = tint == kNoTint ? &FastSpan<false, kFetchRow> : &FastSpan<true, kFetchRow>;
     else
-      span = tint == kNoTint ? &FastSpan<false, false> : &FastSpan<true, false>;
+      span = tint == kNoTint ? &FastSpan<false, kFetchAffine> : &FastSpan<true, kFetchAffine>;
   }
+#if defined(__SSE2__)
+  if (cmd.tex && sampler == kBilinear && s.level->w >= 2 && s.level->h >= 2 && s.mask == MaskMode::None &&
+      !s.additive && (tint == kNoTint || tint == kScalar))
+    span = dvdx == 0.0f ? (tint == kNoTint ? &FastSpan<false, kFetchBilinearRow> : &FastSpan<true, kFetchBilinearRow>)
+                        : (tint == kNoTint ? &FastSpan<false, kFetchBilinear> : &FastSpan<true, kFetchBilinear>);
+#endif
   const float clampUv = 1.0e7f;
 
   for (int y = r0; y < r1; ++y) {

@@ -184,6 +184,10 @@ void RunHeadless(Engine& engine, int frames) {
 
 bool SaveScreenshotPng(const std::string& path) {
   Renderer* r = Renderer::Get();
+  if (r && r->device() && !r->drawEveryFrame) {
+    r->RequestDraw();
+    r->Render();
+  }
   std::vector<uint8_t> px;
   int w = 0, h = 0;
   if (!r || !r->device() || !r->device()->ReadPixels(px, w, h)) {
