@@ -107,6 +107,36 @@ TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
   EXPECT_EQ(Pixel(125, 50), kBlue);  // blue above every member, even order 50
 }
 
+// Stands in for the UI: one camera-space canvas and one overlay.
+struct FakeCanvases : DrawSource {
+  int worldOrder = 5;
+  void CollectDraws(DrawCollector& out) override {
+    out.AddWorld(SortingLayers::Value("Default"), worldOrder,
+                 [](RenderContext& ctx) { ctx.device().DrawRect(nullptr, Rect(0, 0, 200, 100), Color::Hex(kBlue)); });
+    out.AddOverlay(0, [](RenderContext& ctx) { ctx.device().DrawRect(nullptr, Rect(0, 0, 20, 20), Color::Hex(kGreen)); });
+  }
+};
+
+TEST_F(RenderTest, DrawSourcesSortWithTheWorldAndOverlaysComeLast) {
+  FakeCanvases canvases;
+  Renderer::Get()->AddDrawSource(canvases);
+  auto& above = Square(kRed, {-0.5f, 0, 0});
+  above.SetSortingOrder(10);
+  above.SetSortingLayerName("Default");
+  auto& below = Square(0xFFFF00, {0.5f, 0, 0});
+  below.SetSortingOrder(5);  // same layer and order as the canvas: the canvas wins the tie
+  auto& top = Square(0xFFFF00, {0.9f, 0.4f, 0}, 0.1f);
+  top.SetSortingLayerName("Overlay");
+  Frame();
+  EXPECT_EQ(Pixel(40, 50), kRed);
+  EXPECT_EQ(Pixel(160, 50), kBlue);
+  EXPECT_EQ(Pixel(189, 92), 0xFFFF00u);  // a later layer draws over the canvas
+  EXPECT_EQ(Pixel(5, 5), kGreen);        // the overlay covers even the world's top layer
+  Renderer::Get()->RemoveDrawSource(canvases);
+  Frame();
+  EXPECT_EQ(Pixel(160, 50), 0xFFFF00u);
+}
+
 TEST_F(RenderTest, FlipsAndRotationsProjectTheCorners) {
   // Left half red, right half blue (texture rows are stored top first).
   std::vector<uint8_t> px(20 * 20 * 4);
@@ -152,6 +182,34 @@ TEST_F(RenderTest, FlipsAndRotationsProjectTheCorners) {
   EXPECT_EQ(Pixel(70, 50), kBg);
   EXPECT_NE(Pixel(120, 50), kBg);
   EXPECT_EQ(Pixel(130, 50), kBg);
+}
+
+TEST_F(RenderTest, SlicedSpritesKeepTheirBordersWhileStretching) {
+  // 30 x 30: a 10-pixel red frame around a blue middle.
+  std::vector<uint8_t> px(30 * 30 * 4, 255);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      bool border = x < 10 || y < 10 || x >= 20 || y >= 20;
+      uint8_t* p = &px[(y * 30 + x) * 4];
+      p[0] = border ? 255 : 0;
+      p[1] = 0;
+      p[2] = border ? 0 : 255;
+    }
+  Object& o = NewObject("Panel");
+  auto& sr = o.AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite::Create(Texture::Create(30, 30, px), Rect(0, 0, 30, 30), {0.5f, 0.5f}, 100);
+  sr.sprite->border = {10, 10, 10, 10};
+  sr.sprite->texture->filterMode = FilterMode::Point;
+  sr.drawMode = SpriteDrawMode::Sliced;
+  sr.size = {2, 1};  // the whole frame; borders stay 10 pixels
+  Frame();
+  EXPECT_EQ(Pixel(4, 50), kRed);
+  EXPECT_EQ(Pixel(15, 50), kBlue);
+  EXPECT_EQ(Pixel(185, 50), kBlue);
+  EXPECT_EQ(Pixel(195, 50), kRed);
+  EXPECT_EQ(Pixel(100, 95), kRed);
+  EXPECT_EQ(Pixel(100, 50), kBlue);
+  EXPECT_NEAR(sr.bounds().size.x, 2.0f, 1e-5f);
 }
 
 TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {

@@ -179,8 +179,11 @@ void Renderer::Render() {
   for (Scene* s : {&engine_->activeScene(), &engine_->persistentScene()})
     for (Object* o : s->roots()) walker.Walk(*o, root);
 
+  // Sources build their geometry only for frames that are drawn.
+  const bool drawing = device_ && (drawEveryFrame || drawRequested_);
   DrawCollector collector;
-  for (DrawSource* src : std::vector<DrawSource*>(sources_)) src->CollectDraws(collector);
+  if (drawing)
+    for (DrawSource* src : std::vector<DrawSource*>(sources_)) src->CollectDraws(collector);
   for (auto& e : collector.world_) {
     Node n;
     n.layer = e.layer;
@@ -210,7 +213,7 @@ void Renderer::Render() {
   };
   collectOrder(root);
 
-  if (device_ && (drawEveryFrame || drawRequested_)) {
+  if (drawing) {
     drawRequested_ = false;
     RenderDevice& dev = *device_;
     RenderContext ctx(dev, camPos, ppu, width, height);
