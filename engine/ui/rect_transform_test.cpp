@@ -151,5 +151,19 @@ TEST_F(RectTransformTest, CameraSpaceCanvasCoversTheCameraViewAndTakesScreenPoin
   EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(button, {160, 60}));
 }
 
+TEST_F(RectTransformTest, SafeAreaFitsThePanelAndFollowsChanges) {
+  Canvas& canvas = MakeCanvas();
+  RectTransform& panel = MakeRect("SafePanel", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0});
+  Screen::SetSafeArea({100, 60, 1720, 960});
+  panel.object().AddComponent<SafeArea>();
+  ExpectRect(panel, {100, 60, 1720, 960});
+  Screen::SetSafeArea({0, 120, 1920, 960});
+  Step();
+  ExpectRect(panel, {0, 120, 1920, 960});
+  Screen::ClearSafeArea();
+  Step();
+  ExpectRect(panel, {0, 0, 1920, 1080});
+}
+
 }  // namespace
 }  // namespace engine::uitest

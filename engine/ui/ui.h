@@ -2,6 +2,7 @@
 
 // The UI toolkit in one include.
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout.h"

@@ -135,6 +135,17 @@ TEST_F(WidgetsTest, SliderFollowsPressAndDragInWholeNumbers) {
   EXPECT_EQ(heard, (std::vector<float>{4, 9, 10}));
 }
 
+TEST_F(WidgetsTest, EventTriggerBesideASliderHearsPressAndReleaseInOrder) {
+  Slider& s = MakeSlider();
+  auto& trigger = s.object().AddComponent<EventTrigger>();
+  std::vector<std::string> heard;
+  trigger.onPointerDown.Add([&](PointerEvent) { heard.push_back("down " + std::to_string(s.value())); });
+  trigger.onPointerUp.Add([&](PointerEvent) { heard.push_back("up " + std::to_string(s.value())); });
+  s.onValueChanged.Add([&](float v) { heard.push_back("value " + std::to_string(v)); });
+  Tap({760 + 200, 540});
+  EXPECT_EQ(heard, (std::vector<std::string>{"value 0.500000", "down 0.500000", "up 0.500000"}));
+}
+
 TEST_F(WidgetsTest, ClonedControlsUseTheirOwnParts) {
   Toggle& original = MakeToggle("Original", {-300, 0});
   ToggleGroup& group = canvas->object().AddComponent<ToggleGroup>();
