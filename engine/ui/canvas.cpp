@@ -100,6 +100,11 @@ std::vector<Canvas*> Canvas::All() {
   return out;
 }
 
+void Canvas::ForceUpdateCanvases() {
+  for (Canvas* c : All())
+    if (c->isRootCanvas()) c->EnsureLayout();
+}
+
 bool Canvas::isRootCanvas() const {
   Object* p = object().parent();
   return !p || !p->GetComponentInParent<Canvas>();

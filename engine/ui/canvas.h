@@ -65,6 +65,9 @@ class Canvas : public Clonable<Canvas> {
 
   // Every enabled canvas, in creation order.
   static std::vector<Canvas*> All();
+  // Places and lays out every canvas now (before reading sizes that layout decides, such
+  // as the width of a list filled this frame).
+  static void ForceUpdateCanvases();
 
  protected:
   void Awake() override;

@@ -29,7 +29,12 @@ FontRasterizer* Font() {
 void Text::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
-  LayoutRebuilder::MarkDirty();
+  // Only text that sizes something (inside a layout group, or fitted) needs a new layout;
+  // a clock label changing every frame does not re-lay its whole canvas.
+  bool inGroup = false;
+  if (Object* p = object().parent())
+    for (auto* g : p->GetComponents<LayoutGroup>()) inGroup |= g->enabled();
+  if (inGroup || GetComponent<ContentSizeFitter>()) LayoutRebuilder::MarkDirty();
 }
 
 TextSettings Text::Settings(Vec2 extents) const {
