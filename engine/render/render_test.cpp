@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 
 #include "engine/core/camera.h"
@@ -355,6 +356,33 @@ TEST_F(RenderTest, MagnifiedPicturesBlendBetweenTexelsAndSmallOnesUseLevels) {
   sr.sprite = Sprite::Create(Texture::Create(64, 64, board), Rect(0, 0, 64, 64), {0.5f, 0.5f}, 800);
   Frame();
   EXPECT_NEAR(static_cast<int>(Pixel(100, 50) & 255), 128, 8);
+}
+
+TEST_F(RenderTest, BrokenTransformsAndCamerasDrawSafely) {
+  auto& sr = Square(kRed);
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    const char* name;
+    Vec3 scale;
+    float cameraSize;
+    Color color;
+  };
+  const Case cases[] = {
+      {"nan scale", {nan, 1, 1}, 0.5f, Color::White()},
+      {"infinite scale", {inf, inf, 1}, 0.5f, Color::White()},
+      {"huge scale", {1e9f, 1e9f, 1}, 0.5f, Color::White()},
+      {"zero camera size", {1, 1, 1}, 0.0f, Color::White()},
+      {"nan colour", {1, 1, 1}, 0.5f, Color(nan, 0, 0, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sr.transform().SetLocalScale(c.scale);
+    camera->orthographicSize = c.cameraSize;
+    sr.color = c.color;
+    Frame();
+    uint32_t p = Pixel(100, 50);
+    EXPECT_TRUE(p == kRed || p == kBg);
+  }
 }
 
 TEST(RenderTexture, CuttingCopiesPixelsIntoANewTexture) {

@@ -444,6 +444,12 @@ std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Text
 void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                                    std::span<const uint32_t> indices, BlendMode blend) {
   if (!inFrame_ || indices.size() < 3 || vertices.empty()) return;
+  // A broken transform (zero camera size, NaN scale) must not reach the integer maths.
+  for (const Vertex& v : vertices)
+    if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y) || !std::isfinite(v.uv.x) ||
+        !std::isfinite(v.uv.y) || std::fabs(v.position.x) > 1e7f || std::fabs(v.position.y) > 1e7f ||
+        !std::isfinite(v.color.r + v.color.g + v.color.b + v.color.a))
+      return;
   Cmd c;
   if (texture) {
     if (texture->width() <= 0 || texture->height() <= 0) return;

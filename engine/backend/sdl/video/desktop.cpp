@@ -178,6 +178,14 @@ std::shared_ptr<RenderDevice> CreateHeadlessDevice(int width, int height) {
   return std::make_shared<SoftwareDevice>(width, height);
 }
 
+bool HasDisplay() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  bool ok = SDL_GetNumVideoDisplays() > 0;
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ok;
+}
+
 void RunHeadless(Engine& engine, int frames) {
   for (int i = 0; i < frames; ++i) engine.Step(1.0f / 60.0f);
 }

@@ -34,6 +34,9 @@ std::shared_ptr<RenderDevice> CreateHeadlessDevice(int width, int height);
 // second), drawing through the Renderer. Returns the exit code when the window closes.
 int RunDesktop(Engine& engine, const DesktopOptions& options);
 
+// Whether a window can be opened (a display is there); without one the app runs headless.
+bool HasDisplay();
+
 // Runs `frames` frames headless at 1/60 s each (a smoke run or a --screenshot run).
 void RunHeadless(Engine& engine, int frames);
 
