@@ -213,6 +213,35 @@ TEST_F(RenderTest, SlicedSpritesKeepTheirBordersWhileStretching) {
   EXPECT_NEAR(sr.bounds().size.x, 2.0f, 1e-5f);
 }
 
+TEST_F(RenderTest, ClearPartsOfAPictureStayClearWhenFlippedOrShrunk) {
+  // 40 x 20: clear on the left, red on the right three quarters minus a clear last column.
+  std::vector<uint8_t> px(40 * 20 * 4, 0);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 10; x < 39; ++x) {
+      px[(y * 40 + x) * 4] = 255;
+      px[(y * 40 + x) * 4 + 3] = 255;
+    }
+  Object& o = NewObject("Half");
+  auto& sr = o.AddComponent<SpriteRenderer>();
+  sr.sprite = Sprite::Create(Texture::Create(40, 20, px), Rect(0, 0, 40, 20), {0.5f, 0.5f}, 20);
+  struct Case {
+    bool flipX;
+    float scale;
+    int clearX, redX, clearRightX;
+  };
+  // Unscaled the picture spans the frame (5 pixels per texel); at 0.3 it uses a smaller level.
+  for (Case c : {Case{false, 1, 40, 60, 197}, Case{true, 1, 160, 140, 2}, Case{false, 0.3f, 78, 90, 130},
+                 Case{true, 0.3f, 122, 110, 70}}) {
+    SCOPED_TRACE(testing::Message() << "flip " << c.flipX << " scale " << c.scale);
+    sr.flipX = c.flipX;
+    o.transform().SetLocalScale({c.scale, c.scale, 1});
+    Frame();
+    EXPECT_EQ(Pixel(c.clearX, 50), kBg);
+    EXPECT_EQ(Pixel(c.redX, 50), kRed);
+    EXPECT_EQ(Pixel(c.clearRightX, 50), kBg);
+  }
+}
+
 TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
   auto& below = Square(kBlue);
   auto& above = Square(0xFFFFFF);

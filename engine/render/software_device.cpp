@@ -696,18 +696,22 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       int64_t lo = static_cast<int64_t>(l.first[ty]) << 16, hi = static_cast<int64_t>(l.last[ty]) << 16;
       if (lo >= hi) continue;
       int count = x1 - x0;
-      int64_t i0, i1;  // pixels i whose texel u + i*du lies in [lo, hi)
-      if (s.du > 0) {
-        i0 = (lo - s.u + s.du - 1) / s.du;
-        i1 = (hi - s.u + s.du - 1) / s.du;
-      } else {
-        if (s.u < lo) continue;
-        i0 = (s.u - hi) / -s.du + 1;
-        i1 = (s.u - lo) / -s.du + 1;
-        if (s.u < hi) i0 = 0;
-      }
-      i0 = std::clamp<int64_t>(i0, 0, count);
-      i1 = std::clamp<int64_t>(i1, 0, count);
+      // Pixels i whose texel u + i*du lies in [lo, hi): estimated in floating point (a
+      // division per row costs more than the span's first pixels), then made exact.
+      const double inv = 1.0 / static_cast<double>(s.du);
+      double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * inv;
+      double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * inv;
+      if (a > b) std::swap(a, b);
+      int64_t i0 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(a, -1.0, count + 1.0))), 0, count);
+      int64_t i1 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(b, -1.0, count + 1.0))), 0, count);
+      auto inside = [&](int64_t i) {
+        int64_t t = s.u + i * s.du;
+        return t >= lo && t < hi;
+      };
+      while (i0 > 0 && inside(i0 - 1)) --i0;
+      while (i0 < i1 && !inside(i0)) ++i0;
+      while (i1 < count && inside(i1)) ++i1;
+      while (i1 > i0 && !inside(i1 - 1)) --i1;
       if (i0 >= i1) continue;
       s.u += i0 * s.du;
       x0 += static_cast<int>(i0);
