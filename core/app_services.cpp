@@ -105,7 +105,7 @@ void RegisterCoreTemplates() {
     auto root = t.Root("TutorialHand");
     // The first child carries the animator, so the hand's position tweens and its
     // tapping motion never fight over one transform.
-    auto hand = root.Child("Hand").Sprite("UI/TutorialHand", "Overlay", 40).At(0.35f, -0.45f, 0);
+    auto hand = root.Child("Hand").Sprite("UI/TutorialHand", "Overlay", 40);
     hand.Add<engine::Animator>().controller = AnimationController("TutorialHand");
   });
 }
