@@ -1,0 +1,35 @@
+#include "screens/screens.h"
+
+#include "core/app_services.h"
+#include "core/scenes/zentaly_scenes.h"
+#include "engine/assets/template.h"
+#include "screens/categories/category_selection_scene.h"
+#include "screens/common/list_scene.h"
+#include "screens/game_list/game_selection_scene.h"
+#include "screens/main/main_scene.h"
+#include "screens/splash/splash_scene.h"
+
+namespace Zentaly::Screens {
+
+using SceneManagement::SceneName;
+using SceneManagement::ZentalyScenes;
+
+void RegisterScreenTemplates() {
+  auto& r = engine::TemplateRegistry::Global();
+  r.Register(CategoryButtonTemplate, {"ScreenTemplate"}, BuildCategoryButton);
+  r.Register(GameButtonTemplate, {"ScreenTemplate"}, BuildGameButton);
+}
+
+void RegisterScreens(engine::Engine& engine) {
+  RegisterScreenTemplates();
+  auto add = [&engine](ZentalyScenes scene, engine::SceneBuilder builder) {
+    engine.RegisterScene(static_cast<int>(scene), SceneName(scene), std::move(builder));
+  };
+  add(ZentalyScenes::SplashScreenScene, BuildSplashScreenScene);
+  add(ZentalyScenes::MainScene, BuildMainScene);
+  add(ZentalyScenes::CategorySelectionScene, BuildCategorySelectionScene);
+  add(ZentalyScenes::GameSelectionScene, BuildGameSelectionScene);
+  add(ZentalyScenes::GameScene, BuildGameScene);
+}
+
+}  // namespace Zentaly::Screens

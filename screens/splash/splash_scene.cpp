@@ -1,0 +1,103 @@
+#include "screens/splash/splash_scene.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/app_services.h"
+#include "core/ui/ui_builder.h"
+#include "engine/animator/animator.h"
+#include "engine/animator/animator_controller.h"
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "screens/common/screen_helpers.h"
+#include "screens/splash/download_obb.h"
+#include "screens/splash/splash_screen_handler.h"
+
+namespace Zentaly::Screens {
+namespace {
+
+using MainApp::SplashScreen::SplashScreenHandler;
+
+// The logo grows in with a little overshoot and settles; the splash sound starts as it
+// lands and the end event comes after a short hold, 2.4 s in all.
+constexpr const char* kLogoAnimation = R"({
+  "default": "Idle",
+  "states": [
+    { "name": "Idle", "length": 0.1, "loop": true,
+      "tracks": [ { "path": "Logo", "property": "scale", "keys": [[0, [0.2, 0.2, 1]]] },
+                  { "path": "Logo", "property": "color", "keys": [[0, [1, 1, 1, 0]]] } ] },
+    { "name": "Velomi_logo_animation", "length": 2.4,
+      "tracks": [ { "path": "Logo", "property": "scale",
+                    "keys": [[0, [0.2, 0.2, 1]], [0.7, [1.08, 1.08, 1]], [0.95, [1, 1, 1]], [2.4, [1, 1, 1]]] },
+                  { "path": "Logo", "property": "color",
+                    "keys": [[0, [1, 1, 1, 0]], [0.5, [1, 1, 1, 1]], [2.4, [1, 1, 1, 1]]] } ],
+      "events": [ { "time": 0.6, "name": "PlaySplashScreenSound" }, { "time": 2.4, "name": "OnAnimComplete" } ] }
+  ]
+})";
+
+std::shared_ptr<const engine::AnimatorController> LogoController() {
+  static const auto controller = [] {
+    auto result = engine::AnimatorController::FromJson(nlohmann::json::parse(kLogoAnimation));
+    if (!result) engine::log::Error("Splash animation: " + result.error);
+    return result.controller;
+  }();
+  return controller;
+}
+
+const engine::Color kInk = engine::Color::Hex(0x2B2B3A);
+
+}  // namespace
+
+void BuildSplashScreenScene(engine::Scene&) {
+  engine::Engine& e = engine::Engine::Current();
+  // The services are made once per run; a reload of this scene finds them kept.
+  engine::Object* services = e.persistentScene().Find("AppServices");
+  if (!services) services = &BuildAppServices();
+
+  engine::Object& camObj = engine::NewObject("Main Camera");
+  camObj.transform().SetPosition({0, 0, -10});
+  camObj.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xEAF6FD);
+
+  engine::Object& canvas = Ui::MakeCanvas(nullptr, "SplashScreen", 0);
+  engine::Object& logo = Ui::MakeRect(canvas, "Logo", {0.5f, 0.5f}, {0, 60}, {1024, 512});
+  Ui::AddImage(logo, UiSprite("UI/Splash/Logo"), {1, 1, 1, 0}).raycastTarget = false;
+  logo.transform().SetLocalScale({0.2f, 0.2f, 1});
+
+  engine::Object& loading = Ui::MakeRect(canvas, "LoadingPanel", {0.5f, 0}, {0, 150}, {900, 110});
+  engine::Object& loadingLabel = Ui::MakeStretched(loading, "LoadingText");
+  auto& loadingText = Ui::AddText(loadingLabel, "Please wait... 0%", 52, kInk);
+
+  engine::Object& retry = Ui::MakeRect(canvas, "RetryPanel", {0.5f, 0}, {0, 230}, {1100, 360});
+  Ui::AddImage(retry, UiSprite("UI/Panels/Panel"), engine::Color::White());
+  engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -100}, {1000, 140});
+  Ui::AddText(retryMessage, "The sounds of the app could not be loaded.", 48, kInk);
+  auto& retryButton =
+      Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 100}, {420, 130},
+                     UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "Try again");
+
+  engine::Object& obbPanel = Ui::MakeStretched(canvas, "ObbDownloadPanel");
+  Ui::AddImage(obbPanel, UiSprite("UI/Panels/Dim"), engine::Color::White());
+  engine::Object& obbMessage = Ui::MakeRect(obbPanel, "Message", {0.5f, 0.5f}, {0, 120}, {1400, 160});
+  Ui::AddText(obbMessage, "The app needs to download its pictures and sounds.", 52, engine::Color::White());
+  auto& obbButton = Ui::MakeButton(obbPanel, "DownloadButton", {0.5f, 0.5f}, {0, -120}, {460, 140},
+                                   UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "Download");
+  // The notice of a device that cannot fetch the file: one line at the top left.
+  engine::Object& status = Ui::MakeRect(canvas, "ObbStatus", {0, 1}, {960, -25}, {1900, 40});
+  auto& statusText = Ui::AddText(status, "", 30, kInk);
+  statusText.alignment = engine::TextAnchor::MiddleLeft;
+
+  canvas.AddComponent<engine::Animator>().controller = LogoController();
+  auto& splash = canvas.AddComponent<SplashScreenHandler>();
+  splash.loadingPanel = loading.handle();
+  splash.doNotDestroyObject = services->handle();
+  splash.loadingText = &loadingText;
+  splash.retryPanel = retry.handle();
+  splash.retryButton = &retryButton;
+  auto& obb = canvas.AddComponent<DownloadObb>();
+  obb.obbDownloadPanel = obbPanel.handle();
+  obb.obbDownloadButton = obbButton.object().handle();
+  obb.statusLabel = &statusText;
+}
+
+}  // namespace Zentaly::Screens
