@@ -265,7 +265,8 @@ void GraphicRaycaster::Raycast(Vec2 p, std::vector<RaycastHit>& out) {
   if (!isActiveAndEnabled()) return;
   Canvas* canvas = GetComponent<Canvas>();
   if (!canvas || !canvas->isActiveAndEnabled()) return;
-  canvas->rootCanvas()->UpdatePlacement();
+  // Hits follow a resized window or a filled list at once, not from the next frame.
+  canvas->EnsureLayout();
   const auto& entries = canvas->Collect();
   int64_t key = canvas->SortKey();
   for (size_t i = 0; i < entries.size(); ++i) {
