@@ -213,6 +213,20 @@ void Canvas::Visit(Object& obj, Entry state) {
   for (Object* c : obj.children()) Visit(*c, state);
 }
 
+void Canvas::DrawEffects(Graphic& g, DrawList& list, float alpha) {
+  for (Shadow* s : g.object().GetComponents<Shadow>()) {
+    if (!s->enabled()) continue;
+    Vec2 d = s->effectDistance;
+    std::vector<Vec2> offsets{d};
+    if (dynamic_cast<Outline*>(s)) offsets = {{d.x, d.y}, {d.x, -d.y}, {-d.x, d.y}, {-d.x, -d.y}};
+    for (Vec2 off : offsets) {
+      g.effect_ = {true, off, s->effectColor, s->useGraphicAlpha};
+      g.Draw(list, alpha);
+    }
+    g.effect_ = {};
+  }
+}
+
 std::shared_ptr<DrawList> Canvas::BuildDrawList() {
   auto& list = drawList_.list;
   if (!list) list = std::make_shared<DrawList>();
@@ -228,6 +242,7 @@ std::shared_ptr<DrawList> Canvas::BuildDrawList() {
         continue;
       list->PushClipRect(e.clip);
     }
+    DrawEffects(*e.graphic, *list, e.alpha);
     e.graphic->Draw(*list, e.alpha);
     if (e.clipped) list->PopClipRect();
   }

@@ -78,6 +78,7 @@ class Canvas : public Clonable<Canvas> {
   friend class UiSystem;
   void Visit(Object& obj, Entry state);
   std::shared_ptr<DrawList> BuildDrawList();
+  static void DrawEffects(Graphic& g, DrawList& list, float alpha);
   float scaleFactor_ = 1.0f;
   uint64_t layoutGeneration_ = 0;
   uint64_t layoutSignature_ = 0;

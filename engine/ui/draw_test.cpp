@@ -56,6 +56,20 @@ TEST_F(DrawTest, OverlayCanvasDrawsImagesClippedAndFadedOverTheWorld) {
   EXPECT_EQ(PixelAt(40, 90), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(DrawTest, ShadowDrawsAnOffsetCopyBehindTheGraphic) {
+  Canvas& canvas = MakeCanvas();
+  // 600 x 600 reference units: 100 x 100 pixels at x 110..210, y 40..140.
+  RectTransform& r = MakeRect("Card", canvas.object(), {0, 0}, {600, 600});
+  r.object().AddComponent<Image>().color = Color(1, 0, 0);
+  auto& shadow = r.object().AddComponent<Shadow>();
+  shadow.effectColor = Color(0, 0, 1);
+  shadow.effectDistance = {60, -60};  // 10 pixels right and down
+  Step();
+  EXPECT_EQ(PixelAt(160, 90), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(PixelAt(215, 35), (std::vector<int>{0, 0, 255}));
+  EXPECT_EQ(PixelAt(105, 145), (std::vector<int>{0, 0, 0}));
+}
+
 TEST_F(DrawTest, HigherSortingOrderDrawsOnTop) {
   Canvas& a = MakeCanvas("A");
   Canvas& b = MakeCanvas("B");

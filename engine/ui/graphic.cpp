@@ -9,6 +9,7 @@ bool Graphic::Raycast(Vec2 screenPoint) const {
 }
 
 Vec2 Graphic::LocalToScreen(Vec2 local) const {
+  if (effect_.active) local += effect_.offset;
   return RectTransformUtility::WorldToScreen(rectTransform(), transform().TransformPoint(local));
 }
 

@@ -32,15 +32,31 @@ class Graphic : public Component, public Tintable {
   // Adds this graphic's triangles in screen pixels; `alpha` is what canvas groups leave.
   virtual void Draw(DrawList& out, float alpha) = 0;
 
+ private:
+  friend class Canvas;
+  struct EffectPass {
+    bool active = false;
+    Vec2 offset;
+    Color color;
+    bool useGraphicAlpha = true;
+  } effect_;
+
  protected:
   // The rectangle's corners in screen pixels: bottom left, bottom right, top right, top left.
   void ScreenQuad(Vec2 out[4]) const;
-  // The colour to draw with: colour, tint and the canvas groups' alpha.
+  // The colour to draw with: colour, tint and the canvas groups' alpha (a shadow's colour
+  // while a shadow copy is drawn).
   Color DrawColor(float alpha) const {
     Color c = color * tint;
+    if (effect_.active) {
+      float a = c.a;
+      c = effect_.color;
+      if (effect_.useGraphicAlpha) c.a *= a;
+    }
     c.a *= alpha;
     return c;
   }
+  bool drawingEffect() const { return effect_.active; }
   // A point of the local rectangle in screen pixels.
   Vec2 LocalToScreen(Vec2 local) const;
   // A rectangle of local space as a screen quad; uv0 at its bottom-left, uv1 at its top-right.
@@ -90,5 +106,16 @@ class Mask : public Clonable<Mask> {
   bool showMaskGraphic = true;
 };
 class RectMask2D : public Clonable<RectMask2D> {};
+
+// A copy of the graphic on the same object drawn behind it, offset by effectDistance
+// (canvas units, y up), in effectColor.
+class Shadow : public Clonable<Shadow> {
+ public:
+  Color effectColor{0, 0, 0, 0.5f};
+  Vec2 effectDistance{1, -1};
+  bool useGraphicAlpha = true;
+};
+// Four such copies, one towards each corner: an outline around text or a picture.
+class Outline : public Clonable<Outline, Shadow> {};
 
 }  // namespace engine

@@ -135,7 +135,7 @@ void Text::Draw(DrawList& out, float alpha) {
     const TextRun& tr = cache_.runs[i];
     if (!tr.texture) continue;
     Color col = DrawColor(alpha);
-    if (!IsOwnColor(run.color)) {
+    if (!IsOwnColor(run.color) && !drawingEffect()) {
       // A colour tag sets the hue; the text's own alpha still fades it.
       col = run.color * tint;
       col.a *= color.a * alpha;
