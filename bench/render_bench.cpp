@@ -93,6 +93,7 @@ void RunBusyScene(benchmark::State& state, bool background) {
   InstallSdlServices(engine, true);
   BuildBusyScene(background);
   Renderer& renderer = *Renderer::Get();
+  renderer.drawEveryFrame = true;
   if (state.range(0) > 0) renderer.SetDevice(std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0))));
   renderer.Render();  // first frame converts textures and rasterises texts
   for (auto _ : state) renderer.Render();

@@ -171,7 +171,10 @@ void InstallSdlServices(Engine& engine, bool headless) {
   FontRasterizer::SetDefault(SharedFontInstance());
   engine.SetService<ImageDecoder>(std::make_unique<SdlImageDecoder>());
   engine.SetService<FontRasterizer>(std::make_unique<SharedFont>(SharedFontInstance()));
-  Renderer::Install(engine, headless ? CreateHeadlessDevice(Screen::width(), Screen::height()) : nullptr);
+  Renderer& r = Renderer::Install(engine, headless ? CreateHeadlessDevice(Screen::width(), Screen::height()) : nullptr);
+  // Headless runs (tests, smoke runs) draw only when a frame is looked at: a screenshot
+  // draws the current frame first. Visibility events still follow the view every frame.
+  if (headless) r.drawEveryFrame = false;
 }
 
 std::shared_ptr<RenderDevice> CreateHeadlessDevice(int width, int height) {
@@ -240,6 +243,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   Screen::SetSize(w, h);
   auto device = std::make_shared<SdlWindowDevice>(window, sdlRenderer, w, h);
   Renderer& renderer = Renderer::Install(engine, device);
+  renderer.drawEveryFrame = true;
 
   const Uint64 freq = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();

@@ -22,8 +22,10 @@ struct DesktopOptions {
 
 // Registers the SDL-backed services on `engine`: ImageDecoder (SDL_image), FontRasterizer
 // (SDL_ttf with Andika), and the Renderer with a device: headless, an offscreen software
-// device of Screen's size; otherwise none until RunDesktop opens the window. Also sets them
-// as the process defaults (ImageDecoder::Get / FontRasterizer::Get without an engine).
+// device of Screen's size that draws on demand (Renderer::drawEveryFrame is false, and
+// SaveScreenshotPng draws the current frame first; set it to true to read the device's
+// pixels after every step); otherwise none until RunDesktop opens the window. Also sets
+// them as the process defaults (ImageDecoder::Get / FontRasterizer::Get without an engine).
 void InstallSdlServices(Engine& engine, bool headless);
 
 // An offscreen software device (no display needed) of the given size.

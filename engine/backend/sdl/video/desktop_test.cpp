@@ -24,6 +24,7 @@ class HeadlessTest : public ::testing::Test {
   void SetUp() override {
     Screen::SetSize(320, 180);
     InstallSdlServices(engine, true);
+    Renderer::Get()->drawEveryFrame = true;  // tests read the device after stepping
     logSink = log::AddSink([this](log::Level l, std::string_view m) {
       if (l == log::Level::Error) errors.emplace_back(m);
     });
@@ -69,6 +70,30 @@ TEST_F(HeadlessTest, ScreenshotWritesThePngOfTheFrame) {
   EXPECT_EQ(at({-0.6f, 0.35f, 0}), Color::Hex(0xF2C14E));  // yellow over orange
   EXPECT_EQ(at({0.0f, -0.3f, 0}), Color::Hex(0xF78154));   // orange alone
   EXPECT_TRUE(errors.empty());
+}
+
+struct Seen : Component {
+  int visible = 0;
+  void OnBecameVisible() override { ++visible; }
+};
+
+TEST_F(HeadlessTest, OnDemandDrawingSkipsFramesButShootsTheCurrentOne) {
+  Renderer::Get()->drawEveryFrame = false;  // how InstallSdlServices leaves a headless run
+  BuildRenderDemoScene(engine.activeScene());
+  Object* disc = engine.FindObject("Disc");
+  ASSERT_TRUE(disc);
+  auto& seen = disc->AddComponent<Seen>();
+  RunHeadless(engine, 3);
+  std::vector<uint8_t> px;
+  int w, h;
+  EXPECT_FALSE(Renderer::Get()->device()->ReadPixels(px, w, h));  // nothing rasterised
+  EXPECT_EQ(seen.visible, 1);                                      // but visibility followed
+  std::string path = (dir / "on_demand.png").string();
+  ASSERT_TRUE(SaveScreenshotPng(path));
+  auto tex = ImageDecoder::Get()->LoadFile(path);
+  ASSERT_TRUE(tex);
+  Vec2 s = Camera::main()->WorldToScreenPoint({0.0f, -0.3f, 0});
+  EXPECT_EQ(tex->GetPixel(static_cast<int>(s.x), static_cast<int>(s.y)), Color::Hex(0xF78154));
 }
 
 TEST_F(HeadlessTest, ScreenshotWithoutAFrameFailsClearly) {
