@@ -67,6 +67,9 @@ TEST_F(EffectsTest, TrailStaysInWorldSpaceAcrossReparentingAndExpires) {
   Frames(1);
   EXPECT_EQ(Pixel(50, 50), 0x00FF00u);
   EXPECT_GT(trail.positionCount(), 5);
+  Object& copy = engine.Clone(point);  // a copy does not inherit the ribbon
+  EXPECT_EQ(copy.GetComponent<TrailRenderer>()->positionCount(), 0);
+  Destroy(&copy);
 
   Frames(70);  // older than `time`: gone
   EXPECT_EQ(Pixel(50, 50), 0u);

@@ -28,6 +28,18 @@ const std::shared_ptr<Texture>& DotTexture() {
 
 }  // namespace
 
+std::unique_ptr<Component> ParticleEmitter::Clone() const {
+  auto copy = Clonable::Clone();
+  auto& p = static_cast<ParticleEmitter&>(*copy);
+  p.particles_.clear();
+  p.playing_ = p.started_ = false;
+  p.cycleTime_ = p.rateCarry_ = 0;
+  p.nextBurst_ = 0;
+  p.collisionCount = 0;
+  p.onCollision = {};
+  return copy;
+}
+
 void ParticleEmitter::Start() {
   if (playOnAwake && !started_) Play();
   started_ = true;

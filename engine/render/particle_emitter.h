@@ -63,6 +63,8 @@ class ParticleEmitter : public Clonable<ParticleEmitter, Renderer2D> {
 
   Bounds bounds() const override;
   void Draw(RenderContext& ctx) override;
+  // A copy starts fresh: no particles, and it plays on its own start like the original did.
+  std::unique_ptr<Component> Clone() const override;
 
  protected:
   void Start() override;

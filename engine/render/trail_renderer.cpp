@@ -19,6 +19,12 @@ void TrailRenderer::LateUpdate() {
   if (points_.empty() || Vec3::Distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
 }
 
+std::unique_ptr<Component> TrailRenderer::Clone() const {
+  auto copy = Clonable::Clone();
+  static_cast<TrailRenderer&>(*copy).points_.clear();
+  return copy;
+}
+
 Bounds TrailRenderer::bounds() const {
   Vec3 head = transform().position();
   Bounds b{head, {}};

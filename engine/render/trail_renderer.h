@@ -30,6 +30,8 @@ class TrailRenderer : public Clonable<TrailRenderer, Renderer2D> {
 
   Bounds bounds() const override;
   void Draw(RenderContext& ctx) override;
+  // A copy starts without the original's ribbon.
+  std::unique_ptr<Component> Clone() const override;
 
  protected:
   void LateUpdate() override;
