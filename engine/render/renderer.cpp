@@ -197,9 +197,13 @@ void Renderer::Render() {
   // Visibility against the camera's view; events after drawing so callbacks see the frame done.
   Bounds view{{camPos.x, camPos.y, 0}, {width / ppu, height / ppu, 0}};
   std::vector<Handle<Renderer2D>> nowVisible;
+  std::unordered_set<const Renderer2D*> inView;  // what is outside the view is not drawn
   for (Renderer2D* r : walker.found) {
     Bounds b = r->bounds();
-    if (cam && view.Intersects(b)) nowVisible.emplace_back(r);
+    if (cam && view.Intersects(b)) {
+      nowVisible.emplace_back(r);
+      inView.insert(r);
+    }
   }
 
   lastOrder_.clear();
@@ -231,6 +235,7 @@ void Renderer::Render() {
         if (c.group) {
           draw(c);
         } else if (c.renderer) {
+          if (!inView.count(c.renderer)) continue;
           MaskMode mode = c.renderer->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? MaskMode::Inside
                           : c.renderer->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask
                               ? MaskMode::Outside
