@@ -83,6 +83,7 @@ void BM_UiScrollViewFirstFrame(benchmark::State& state) {
   Engine engine;
   Screen::SetSize(1920, 1080);
   InstallSdlServices(engine, true);
+  Renderer::Get()->drawEveryFrame = true;  // headless draws on demand; every frame is measured here
   Object& cam = NewObject("Camera");
   cam.transform().SetPosition({0, 0, -10});
   cam.AddComponent<Camera>();
