@@ -111,7 +111,8 @@ struct Walker {
       n.renderer = r;
       target->children.push_back(std::move(n));
     }
-    for (Object* child : obj.children()) Walk(*child, *target);
+    // Nothing runs during the walk that could change the tree, so no copy of the child list.
+    for (int i = 0, n = obj.childCount(); i < n; ++i) Walk(*obj.GetChild(i), *target);
   }
 };
 

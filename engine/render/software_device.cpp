@@ -461,6 +461,11 @@ void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Verte
   c.clip = clipStack_.empty() ? IRect{0, 0, width_, height_} : clipStack_.back();
   if (c.clip.x0 >= c.clip.x1 || c.clip.y0 >= c.clip.y1) return;
   uint32_t base = static_cast<uint32_t>(verts_.size());
+  c.ymin = c.ymax = vertices[0].position.y;
+  for (const Vertex& v : vertices) {
+    c.ymin = std::min(c.ymin, v.position.y);
+    c.ymax = std::max(c.ymax, v.position.y);
+  }
   verts_.insert(verts_.end(), vertices.begin(), vertices.end());
   c.firstIndex = static_cast<uint32_t>(idx_.size());
   size_t n = indices.size() / 3 * 3;
@@ -544,6 +549,7 @@ void SoftwareDevice::RunBand(int y0, int y1) {
       for (int y = y0; y < y1; ++y) std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
       continue;
     }
+    if (c.ymax < y0 - 1 || c.ymin > y1 + 1) continue;
     IRect clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
     if (clip.y0 >= clip.y1) continue;
     for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {

@@ -67,6 +67,7 @@ class SoftwareDevice : public RenderDevice {
     MaskMode mask = MaskMode::None;
     uint8_t cutoff = 25;
     bool rects = false;  // every pair of triangles is an upright rectangle
+    float ymin = 0, ymax = 0;  // rows the draw can touch, so bands skip it at once
     IRect clip{};
   };
   std::shared_ptr<const TexEntry> Entry(const Texture& t);
