@@ -194,10 +194,8 @@ void Canvas::Visit(Object& obj, Entry state) {
     }
   }
   auto* mask = obj.GetComponent<Mask>();
-  bool masking = (mask && mask->enabled()) || [&] {
-    auto* m2 = obj.GetComponent<RectMask2D>();
-    return m2 && m2->enabled();
-  }();
+  auto* rectMask = obj.GetComponent<RectMask2D>();
+  bool masking = (mask && mask->enabled()) || (rectMask && rectMask->enabled());
   for (Graphic* g : obj.GetComponents<Graphic>()) {
     if (!g->enabled()) continue;
     Entry e = state;
