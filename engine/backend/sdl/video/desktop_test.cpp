@@ -190,6 +190,19 @@ TEST_F(HeadlessTest, TextMeshDrawsCentredOnItsObject) {
   Bounds b = text.bounds();
   EXPECT_NEAR(b.center.x, -2.0f, 0.05f);
   EXPECT_GT(b.size.x, 1.0f);
+
+  // Colour tags tint their part; the mesh colour multiplies them.
+  text.text = "<color=#00FF00>WWW</color>";
+  text.color = Color(1, 1, 1, 1);
+  RunHeadless(engine, 1);
+  ASSERT_TRUE(Renderer::Get()->device()->ReadPixels(px, w, h));
+  int green = 0, red = 0;
+  for (size_t i = 0; i < px.size(); i += 4) {
+    green += px[i + 1] > 128 && px[i] < 64;
+    red += px[i] > 128;
+  }
+  EXPECT_GT(green, 20);
+  EXPECT_EQ(red, 0);
 }
 
 // The window loop on SDL's display-less driver: it sizes the screen from the window, steps
