@@ -156,7 +156,9 @@ void CategorySelectionHandler::SceneEntryAnim() {
 }
 
 void CategorySelectionHandler::OnScroll(engine::Vec2) {
-  if (_onBackPressed) return;
+  // Changes while the row is being filled and sized are not the child's scrolling: they
+  // would overwrite the position the row is about to return to.
+  if (_onBackPressed || !_onSceneLoaded) return;
   if (engine::ScrollRect* s = scrollRect.Get()) _scrollNormalizedPos = s->horizontalNormalizedPosition();
 }
 
