@@ -94,7 +94,8 @@ void RunBusyScene(benchmark::State& state, bool background) {
   BuildBusyScene(background);
   Renderer& renderer = *Renderer::Get();
   renderer.drawEveryFrame = true;
-  if (state.range(0) > 0) renderer.SetDevice(std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0))));
+  if (state.range(0) > 0)
+    renderer.SetDevice(std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0))));
   renderer.Render();  // first frame converts textures and rasterises texts
   for (auto _ : state) renderer.Render();
 }
@@ -102,6 +103,10 @@ void RunBusyScene(benchmark::State& state, bool background) {
 void BM_RenderBusyScene(benchmark::State& state) { RunBusyScene(state, false); }
 void BM_RenderBusySceneWithBackground(benchmark::State& state) { RunBusyScene(state, true); }
 BENCHMARK(BM_RenderBusyScene)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
-BENCHMARK(BM_RenderBusySceneWithBackground)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_RenderBusySceneWithBackground)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 }  // namespace

@@ -34,7 +34,7 @@ struct TextRun {
 // Reaching it: `FontRasterizer::Get()` (the current engine's service, else the process
 // default). Sizes are whole pixels; the rasterizer keeps one open font per size.
 // Rasterize() caches its results by (text, size, style), so layout code may call it each
-// frame, but text that does not change should keep its TextRun.
+// frame, but text that does not change should keep its TextRun. Main thread only.
 class FontRasterizer {
  public:
   virtual ~FontRasterizer() = default;

@@ -18,7 +18,8 @@ namespace engine {
 // It may be null when no backend is installed: callers log and carry on.
 //
 // Every failure (broken bytes, unknown format, missing file) logs a clear error and
-// returns null; nothing throws.
+// returns null; nothing throws. Decoding keeps no shared state, so it may run on a worker
+// thread (the texture it returns is then handed to the main thread).
 class ImageDecoder {
  public:
   virtual ~ImageDecoder() = default;

@@ -62,8 +62,9 @@ void LineRenderer::Draw(RenderContext& ctx) {
   DrawStrip(ctx, pts, widths, colors, loop, texture.get());
 }
 
-void LineRenderer::DrawStrip(RenderContext& ctx, const std::vector<Vec3>& worldPts, const std::vector<float>& widths,
-                             const std::vector<Color>& colors, bool loop, const Texture* texture) {
+void LineRenderer::DrawStrip(RenderContext& ctx, const std::vector<Vec3>& worldPts,
+                             const std::vector<float>& widths, const std::vector<Color>& colors, bool loop,
+                             const Texture* texture) {
   // Work in screen pixels; repeated points would give no direction, so they are dropped.
   std::vector<Vec2> p;
   std::vector<float> w;

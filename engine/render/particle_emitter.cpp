@@ -91,7 +91,8 @@ void ParticleEmitter::Update() {
     cycleTime_ += dt;
     // Bursts due in this frame, in their order.
     std::vector<Burst> sorted = bursts;
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Burst& a, const Burst& b) { return a.time < b.time; });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Burst& a, const Burst& b) { return a.time < b.time; });
     while (nextBurst_ < sorted.size() && sorted[nextBurst_].time <= cycleTime_) {
       Emit(sorted[nextBurst_++].count);
     }

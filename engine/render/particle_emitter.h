@@ -27,7 +27,7 @@ class ParticleEmitter : public Clonable<ParticleEmitter, Renderer2D> {
   // --- emission ---
   bool playOnAwake = true;
   bool loop = true;
-  float duration = 5.0f;      // one cycle, seconds
+  float duration = 5.0f;       // one cycle, seconds
   float rateOverTime = 10.0f;  // particles per second
   std::vector<Burst> bursts;
   int maxParticles = 1000;
@@ -35,14 +35,14 @@ class ParticleEmitter : public Clonable<ParticleEmitter, Renderer2D> {
   // --- each particle ---
   float startLifetime = 2.0f;
   float startSpeedMin = 2.0f, startSpeedMax = 2.0f;
-  float startSize = 0.2f;         // world units
+  float startSize = 0.2f;          // world units
   float endSizeMultiplier = 1.0f;  // size at the end of its life, times startSize
   Color startColor = Color::White();
   Color endColor = Color::White();
-  Vec2 direction{0, 1};     // centre of the emission cone (world space)
+  Vec2 direction{0, 1};       // centre of the emission cone (world space)
   float spreadAngle = 25.0f;  // half angle of the cone, degrees
   float emitRadius = 0.0f;    // particles start within this distance of the object
-  Vec2 gravity{0, 0};        // world units per second squared
+  Vec2 gravity{0, 0};         // world units per second squared
   bool additive = false;
   std::shared_ptr<Sprite> sprite;  // null: a soft round dot
 

@@ -11,7 +11,8 @@ void RenderDevice::DrawQuad(const Texture* texture, const Vec2 corners[4], const
 }
 
 void RenderDevice::DrawRect(const Texture* texture, Rect r, Color color) {
-  const Vec2 c[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Vec2 c[4] = {
+      {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
   const Vec2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
   DrawQuad(texture, c, uv, color);
 }
@@ -30,8 +31,8 @@ void DrawList::AddTriangles(std::shared_ptr<Texture> texture, std::span<const Ve
   commands_.push_back(std::move(c));
 }
 
-void DrawList::AddQuad(std::shared_ptr<Texture> texture, const Vec2 corners[4], const Vec2 uvs[4], Color color,
-                       BlendMode blend) {
+void DrawList::AddQuad(std::shared_ptr<Texture> texture, const Vec2 corners[4], const Vec2 uvs[4],
+                       Color color, BlendMode blend) {
   Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {corners[i], uvs[i], color};
   static constexpr uint32_t kIdx[6] = {0, 1, 2, 0, 2, 3};
@@ -39,7 +40,8 @@ void DrawList::AddQuad(std::shared_ptr<Texture> texture, const Vec2 corners[4], 
 }
 
 void DrawList::AddRect(std::shared_ptr<Texture> texture, Rect r, Vec2 uvMin, Vec2 uvMax, Color color) {
-  const Vec2 c[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+  const Vec2 c[4] = {
+      {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
   const Vec2 uv[4] = {{uvMin.x, uvMin.y}, {uvMax.x, uvMin.y}, {uvMax.x, uvMax.y}, {uvMin.x, uvMax.y}};
   AddQuad(std::move(texture), c, uv, color);
 }
@@ -68,10 +70,18 @@ void DrawList::Replay(RenderDevice& device) const {
         device.DrawTriangles(c.texture.get(), std::span(vertices_).subspan(c.firstVertex, c.vertexCount),
                              std::span(indices_).subspan(c.firstIndex, c.indexCount), c.blend);
         break;
-      case Kind::PushClip: device.PushClipRect(c.clip); break;
-      case Kind::PopClip: device.PopClipRect(); break;
-      case Kind::Mask: device.SetMaskMode(c.mask, c.cutoff); break;
-      case Kind::ClearMask: device.ClearMask(); break;
+      case Kind::PushClip:
+        device.PushClipRect(c.clip);
+        break;
+      case Kind::PopClip:
+        device.PopClipRect();
+        break;
+      case Kind::Mask:
+        device.SetMaskMode(c.mask, c.cutoff);
+        break;
+      case Kind::ClearMask:
+        device.ClearMask();
+        break;
     }
   }
 }

@@ -23,10 +23,10 @@ enum class BlendMode { Alpha, Additive };
 // How draws interact with the mask buffer (sprite masks, UI image masks). The buffer
 // is one value per pixel, cleared at the start of each frame.
 enum class MaskMode {
-  None,        // draw normally
-  Write,       // draw nothing; pixels the draw covers with alpha >= the cutoff become "inside"
-  Inside,      // draw only where the mask is set
-  Outside,     // draw only where the mask is not set
+  None,     // draw normally
+  Write,    // draw nothing; pixels the draw covers with alpha >= the cutoff become "inside"
+  Inside,   // draw only where the mask is set
+  Outside,  // draw only where the mask is not set
 };
 
 // Draws textured, tinted triangles into a frame. Coordinates are screen pixels; the

@@ -70,7 +70,8 @@ TEST_F(RenderTest, SortingLayersThenOrderThenHierarchy) {
       {"later layer beats higher order", "Foreground", 0, "Default", 100, kRed},
       {"earlier layer loses", "Background", 50, "Default", -3, kBlue},
       {"tie goes to the later sibling", "Default", 0, "Default", 0, kBlue},
-      {"layer named by a template sorts after the built-in ones", "MyTemplateLayer", -10, "Overlay", 10, kRed},
+      {"layer named by a template sorts after the built-in ones", "MyTemplateLayer", -10, "Overlay", 10,
+       kRed},
   };
   for (const SortCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,7 +101,7 @@ TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
 
   sg.SetSortingOrder(5);
   Frame();
-  EXPECT_EQ(Pixel(75, 50), kRed);    // red over green inside the group
+  EXPECT_EQ(Pixel(75, 50), kRed);     // red over green inside the group
   EXPECT_EQ(Pixel(125, 50), kGreen);  // the whole group above blue
   sg.SetSortingOrder(0);
   Frame();
@@ -112,9 +113,12 @@ TEST_F(RenderTest, SortingGroupSortsItsSubtreeAsOneUnit) {
 struct FakeCanvases : DrawSource {
   int worldOrder = 5;
   void CollectDraws(DrawCollector& out) override {
-    out.AddWorld(SortingLayers::Value("Default"), worldOrder,
-                 [](RenderContext& ctx) { ctx.device().DrawRect(nullptr, Rect(0, 0, 200, 100), Color::Hex(kBlue)); });
-    out.AddOverlay(0, [](RenderContext& ctx) { ctx.device().DrawRect(nullptr, Rect(0, 0, 20, 20), Color::Hex(kGreen)); });
+    out.AddWorld(SortingLayers::Value("Default"), worldOrder, [](RenderContext& ctx) {
+      ctx.device().DrawRect(nullptr, Rect(0, 0, 200, 100), Color::Hex(kBlue));
+    });
+    out.AddOverlay(0, [](RenderContext& ctx) {
+      ctx.device().DrawRect(nullptr, Rect(0, 0, 20, 20), Color::Hex(kGreen));
+    });
   }
 };
 
@@ -267,7 +271,7 @@ TEST_F(RenderTest, LineRendererDrawsWidthAndColoursAlongItsLength) {
   lr.SetPositionCount(2);
   lr.SetPosition(0, {-0.8f, 0, 0});
   lr.SetPosition(1, {0.8f, 0, 0});
-  lr.SetPosition(7, {9, 9, 9});  // out of range: ignored
+  lr.SetPosition(7, {9, 9, 9});        // out of range: ignored
   lr.startWidth = lr.endWidth = 0.2f;  // 20 pixels
   lr.startColor = Color::Hex(kRed);
   lr.endColor = Color::Hex(kBlue);
@@ -430,7 +434,7 @@ TEST(RenderTexture, CuttingCopiesPixelsIntoANewTexture) {
   ASSERT_TRUE(right);
   EXPECT_EQ(right->texture->width(), 2);
   EXPECT_NE(right->texture.get(), tex.get());
-  EXPECT_EQ(right->GetPixel(0, 1), Color(0, 0, 1, 1));            // top row
+  EXPECT_EQ(right->GetPixel(0, 1), Color(0, 0, 1, 1));             // top row
   EXPECT_EQ(right->GetPixel(1, 0), Color(0, 0, 100 / 255.0f, 1));  // bottom row
   EXPECT_NEAR(right->bounds().width, 0.02f, 1e-6f);
 

@@ -61,7 +61,9 @@ void SortingGroup::SetSortingLayerName(std::string_view name) {
 
 // ---------------------------------------------------------------- DrawCollector
 
-void DrawCollector::AddWorld(int layer, int order, DrawFn fn) { world_.push_back({layer, order, std::move(fn)}); }
+void DrawCollector::AddWorld(int layer, int order, DrawFn fn) {
+  world_.push_back({layer, order, std::move(fn)});
+}
 void DrawCollector::AddOverlay(int order, DrawFn fn) { overlay_.push_back({0, order, std::move(fn)}); }
 
 // ---------------------------------------------------------------- Renderer
@@ -237,10 +239,10 @@ void Renderer::Render() {
           draw(c);
         } else if (c.renderer) {
           if (!inView.count(c.renderer)) continue;
-          MaskMode mode = c.renderer->maskInteraction == SpriteMaskInteraction::VisibleInsideMask ? MaskMode::Inside
-                          : c.renderer->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask
-                              ? MaskMode::Outside
-                              : MaskMode::None;
+          MaskMode mode =
+              c.renderer->maskInteraction == SpriteMaskInteraction::VisibleInsideMask    ? MaskMode::Inside
+              : c.renderer->maskInteraction == SpriteMaskInteraction::VisibleOutsideMask ? MaskMode::Outside
+                                                                                         : MaskMode::None;
           if (mode != MaskMode::None) dev.SetMaskMode(mode);
           c.renderer->Draw(ctx);
           if (mode != MaskMode::None) dev.SetMaskMode(MaskMode::None);
@@ -250,8 +252,9 @@ void Renderer::Render() {
       }
     };
     draw(root);
-    std::stable_sort(collector.overlay_.begin(), collector.overlay_.end(),
-                     [](const DrawCollector::Entry& a, const DrawCollector::Entry& b) { return a.order < b.order; });
+    std::stable_sort(
+        collector.overlay_.begin(), collector.overlay_.end(),
+        [](const DrawCollector::Entry& a, const DrawCollector::Entry& b) { return a.order < b.order; });
     for (auto& e : collector.overlay_) e.fn(ctx);
     dev.EndFrame();
   }

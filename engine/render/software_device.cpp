@@ -35,9 +35,13 @@ inline uint32_t AddSaturate(uint32_t a, uint32_t b) {
   return out;
 }
 
-inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return r | (g << 8) | (b << 16) | (a << 24); }
+inline uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+  return r | (g << 8) | (b << 16) | (a << 24);
+}
 
-inline uint32_t ToFixed256(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f); }
+inline uint32_t ToFixed256(float v) {
+  return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 256.0f + 0.5f);
+}
 
 uint32_t Premultiply(const uint8_t* p) {
   uint32_t a = p[3];
@@ -181,13 +185,16 @@ inline uint32_t Bilinear2(const uint32_t* px, int w, int h, int64_t au, int64_t 
   if (y > h - 2) y = h - 2, fy = 256;
   const __m128i zero = _mm_setzero_si128();
   __m128i t0 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + y * w + x)), zero);
-  __m128i t1 = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + (y + 1) * w + x)), zero);
-  __m128i vert = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t0, _mm_set1_epi16(static_cast<short>(256 - fy))),
-                                              _mm_mullo_epi16(t1, _mm_set1_epi16(static_cast<short>(fy)))),
-                                8);
-  __m128i wx = _mm_set_epi16(static_cast<short>(fx), static_cast<short>(fx), static_cast<short>(fx),
-                             static_cast<short>(fx), static_cast<short>(256 - fx), static_cast<short>(256 - fx),
-                             static_cast<short>(256 - fx), static_cast<short>(256 - fx));
+  __m128i t1 =
+      _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(px + (y + 1) * w + x)), zero);
+  __m128i vert =
+      _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(t0, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                                   _mm_mullo_epi16(t1, _mm_set1_epi16(static_cast<short>(fy)))),
+                     8);
+  __m128i wx =
+      _mm_set_epi16(static_cast<short>(fx), static_cast<short>(fx), static_cast<short>(fx),
+                    static_cast<short>(fx), static_cast<short>(256 - fx), static_cast<short>(256 - fx),
+                    static_cast<short>(256 - fx), static_cast<short>(256 - fx));
   __m128i hz = _mm_mullo_epi16(vert, wx);
   hz = _mm_srli_epi16(_mm_add_epi16(hz, _mm_srli_si128(hz, 8)), 8);
   return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(hz, hz)));
@@ -320,18 +327,25 @@ using SpanFn = void (*)(const SpanSetup&, uint32_t*, uint8_t*, int);
 template <int kSampler>
 SpanFn PickTint(int tint) {
   switch (tint) {
-    case kNoTint: return &Span<kSampler, kNoTint>;
-    case kScalar: return &Span<kSampler, kScalar>;
-    case kRgb: return &Span<kSampler, kRgb>;
-    default: return &Span<kSampler, kVarying>;
+    case kNoTint:
+      return &Span<kSampler, kNoTint>;
+    case kScalar:
+      return &Span<kSampler, kScalar>;
+    case kRgb:
+      return &Span<kSampler, kRgb>;
+    default:
+      return &Span<kSampler, kVarying>;
   }
 }
 
 SpanFn PickSpan(int sampler, int tint) {
   switch (sampler) {
-    case kWhite: return PickTint<kWhite>(tint);
-    case kNearest: return PickTint<kNearest>(tint);
-    default: return PickTint<kBilinear>(tint);
+    case kWhite:
+      return PickTint<kWhite>(tint);
+    case kNearest:
+      return PickTint<kNearest>(tint);
+    default:
+      return PickTint<kBilinear>(tint);
   }
 }
 
@@ -433,7 +447,8 @@ std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Text
     // Smaller levels keep pictures drawn small from sparkling; a texture that keeps
     // changing (video) skips them, it is drawn near its own size.
     if (t.version() <= 3)
-      while (e->levels.back().w > 8 && e->levels.back().h > 8) e->levels.push_back(HalfLevel(e->levels.back()));
+      while (e->levels.back().w > 8 && e->levels.back().h > 8)
+        e->levels.push_back(HalfLevel(e->levels.back()));
     for (auto& l : e->levels) RowExtents(l);
     slot = std::move(e);
   }
@@ -491,14 +506,17 @@ bool SoftwareDevice::IsUprightRect(const uint32_t* k) const {
               same(c.position.x, d.position.x) && same(d.position.y, a.position.y);
   if (!rows && !cols) return false;
   if (!(a.color == b.color && b.color == c.color && c.color == d.color)) return false;
-  return std::fabs(a.uv.x + c.uv.x - b.uv.x - d.uv.x) < 1e-5f && std::fabs(a.uv.y + c.uv.y - b.uv.y - d.uv.y) < 1e-5f;
+  return std::fabs(a.uv.x + c.uv.x - b.uv.x - d.uv.x) < 1e-5f &&
+         std::fabs(a.uv.y + c.uv.y - b.uv.y - d.uv.y) < 1e-5f;
 }
 
 void SoftwareDevice::PushClipRect(Rect r) {
   IRect cur = clipStack_.empty() ? IRect{0, 0, width_, height_} : clipStack_.back();
   IRect n{static_cast<int>(std::floor(r.x + 0.5f)), static_cast<int>(std::floor(r.y + 0.5f)),
-          static_cast<int>(std::floor(r.x + r.width + 0.5f)), static_cast<int>(std::floor(r.y + r.height + 0.5f))};
-  clipStack_.push_back({std::max(cur.x0, n.x0), std::max(cur.y0, n.y0), std::min(cur.x1, n.x1), std::min(cur.y1, n.y1)});
+          static_cast<int>(std::floor(r.x + r.width + 0.5f)),
+          static_cast<int>(std::floor(r.y + r.height + 0.5f))};
+  clipStack_.push_back(
+      {std::max(cur.x0, n.x0), std::max(cur.y0, n.y0), std::min(cur.x1, n.x1), std::min(cur.y1, n.y1)});
 }
 
 void SoftwareDevice::PopClipRect() {
@@ -546,7 +564,8 @@ void SoftwareDevice::RunBand(int y0, int y1) {
   }
   for (const Cmd& c : cmds_) {
     if (c.kind == Cmd::ClearMask) {
-      for (int y = y0; y < y1; ++y) std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
+      for (int y = y0; y < y1; ++y)
+        std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
       continue;
     }
     if (c.ymax < y0 - 1 || c.ymin > y1 + 1) continue;
@@ -560,8 +579,8 @@ void SoftwareDevice::RunBand(int y0, int y1) {
   }
 }
 
-void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
-                                    bool rect) {
+void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c,
+                                    IRect clip, bool rect) {
   const Vec2 pa = a.position, pb = b.position, pc = c.position;
   float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
   if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or edge-on (also NaN)
@@ -659,8 +678,9 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
 #if defined(__SSE2__)
   if (cmd.tex && sampler == kBilinear && s.level->w >= 2 && s.level->h >= 2 && s.mask == MaskMode::None &&
       !s.additive && (tint == kNoTint || tint == kScalar))
-    span = dvdx == 0.0f ? (tint == kNoTint ? &FastSpan<false, kFetchBilinearRow> : &FastSpan<true, kFetchBilinearRow>)
-                        : (tint == kNoTint ? &FastSpan<false, kFetchBilinear> : &FastSpan<true, kFetchBilinear>);
+    span = dvdx == 0.0f
+               ? (tint == kNoTint ? &FastSpan<false, kFetchBilinearRow> : &FastSpan<true, kFetchBilinearRow>)
+               : (tint == kNoTint ? &FastSpan<false, kFetchBilinear> : &FastSpan<true, kFetchBilinear>);
 #endif
   const float clampUv = 1.0e7f;
 
@@ -708,8 +728,10 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * inv;
       double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * inv;
       if (a > b) std::swap(a, b);
-      int64_t i0 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(a, -1.0, count + 1.0))), 0, count);
-      int64_t i1 = std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(b, -1.0, count + 1.0))), 0, count);
+      int64_t i0 =
+          std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(a, -1.0, count + 1.0))), 0, count);
+      int64_t i1 =
+          std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(b, -1.0, count + 1.0))), 0, count);
       auto inside = [&](int64_t i) {
         int64_t t = s.u + i * s.du;
         return t >= lo && t < hi;

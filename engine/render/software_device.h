@@ -26,8 +26,8 @@ class SoftwareDevice : public RenderDevice {
   ~SoftwareDevice() override;
 
   void BeginFrame(int width, int height, Color clear) override;
-  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                     BlendMode blend = BlendMode::Alpha) override;
+  void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
+                     std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) override;
   void PushClipRect(Rect rect) override;
   void PopClipRect() override;
   void SetMaskMode(MaskMode mode, float alphaCutoff = 0.1f) override;
@@ -66,7 +66,7 @@ class SoftwareDevice : public RenderDevice {
     BlendMode blend = BlendMode::Alpha;
     MaskMode mask = MaskMode::None;
     uint8_t cutoff = 25;
-    bool rects = false;  // every pair of triangles is an upright rectangle
+    bool rects = false;        // every pair of triangles is an upright rectangle
     float ymin = 0, ymax = 0;  // rows the draw can touch, so bands skip it at once
     IRect clip{};
   };
@@ -74,7 +74,8 @@ class SoftwareDevice : public RenderDevice {
   void RunBand(int y0, int y1);
   bool IsUprightRect(const uint32_t* k) const;
   // With `rect`, (a, b, c) are three corners of an upright rectangle, drawn whole.
-  void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip, bool rect);
+  void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
+                      bool rect);
   void RunParallel(int bands, const std::function<void(int)>& fn);
 
   int width_, height_;

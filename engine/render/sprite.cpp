@@ -15,8 +15,8 @@ Sprite::Lookup& LookupFn() {
 }
 }  // namespace
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
-                                       std::string name) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot,
+                                       float pixelsPerUnit, std::string name) {
   auto s = std::make_shared<Sprite>();
   if (name.empty() && texture) name = texture->name();
   s->texture = std::move(texture);

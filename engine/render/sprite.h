@@ -22,8 +22,9 @@ struct SpriteBorder {
 // `pivot` is normalized within the rect ((0.5, 0.5) is the centre).
 class Sprite {
  public:
-  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect, Vec2 pivot = {0.5f, 0.5f},
-                                        float pixelsPerUnit = 100.0f, std::string name = "");
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect rect,
+                                        Vec2 pivot = {0.5f, 0.5f}, float pixelsPerUnit = 100.0f,
+                                        std::string name = "");
   // The whole texture, pivot at the centre.
   static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f);
 

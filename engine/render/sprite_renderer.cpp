@@ -13,7 +13,8 @@ namespace {
 bool LocalRect(const Sprite* s, SpriteDrawMode mode, Vec2 slicedSize, bool flipX, bool flipY, Rect& out) {
   if (!s) return false;
   Rect r = s->bounds();
-  if (mode == SpriteDrawMode::Sliced) r = {-s->pivot.x * slicedSize.x, -s->pivot.y * slicedSize.y, slicedSize.x, slicedSize.y};
+  if (mode == SpriteDrawMode::Sliced)
+    r = {-s->pivot.x * slicedSize.x, -s->pivot.y * slicedSize.y, slicedSize.x, slicedSize.y};
   if (flipX) r.x = -(r.x + r.width);
   if (flipY) r.y = -(r.y + r.height);
   out = r;
@@ -22,8 +23,8 @@ bool LocalRect(const Sprite* s, SpriteDrawMode mode, Vec2 slicedSize, bool flipX
 
 Bounds BoundsOf(const Transform& t, const Rect& r) {
   Affine m = t.localToWorld();
-  Vec3 c[4] = {m.Point({r.x, r.y, 0}), m.Point({r.x + r.width, r.y, 0}), m.Point({r.x + r.width, r.y + r.height, 0}),
-               m.Point({r.x, r.y + r.height, 0})};
+  Vec3 c[4] = {m.Point({r.x, r.y, 0}), m.Point({r.x + r.width, r.y, 0}),
+               m.Point({r.x + r.width, r.y + r.height, 0}), m.Point({r.x, r.y + r.height, 0})};
   Vec3 mn = c[0], mx = c[0];
   for (auto& p : c) {
     mn = {std::min(mn.x, p.x), std::min(mn.y, p.y), std::min(mn.z, p.z)};
@@ -49,21 +50,23 @@ void DrawSprite(RenderContext& ctx, const Sprite& s, const Affine& m, Rect local
   if (mode == SpriteDrawMode::Sliced && !s.border.empty() && s.texture) {
     // Nine patches: borders keep their size in world units, the middle stretches.
     float ppu = s.pixelsPerUnit;
-    float bl = s.border.left / ppu, br = s.border.right / ppu, bb = s.border.bottom / ppu, bt = s.border.top / ppu;
+    float bl = s.border.left / ppu, br = s.border.right / ppu, bb = s.border.bottom / ppu,
+          bt = s.border.top / ppu;
     float sx = std::min(1.0f, local.width / std::max(1e-6f, bl + br));
     float sy = std::min(1.0f, local.height / std::max(1e-6f, bb + bt));
     bl *= sx, br *= sx, bb *= sy, bt *= sy;
     float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
     float xs[4] = {local.x, local.x + bl, local.x + local.width - br, local.x + local.width};
     float ys[4] = {local.y, local.y + bb, local.y + local.height - bt, local.y + local.height};
-    float us[4] = {s.rect.x / tw, (s.rect.x + s.border.left) / tw, (s.rect.x + s.rect.width - s.border.right) / tw,
-                   (s.rect.x + s.rect.width) / tw};
+    float us[4] = {s.rect.x / tw, (s.rect.x + s.border.left) / tw,
+                   (s.rect.x + s.rect.width - s.border.right) / tw, (s.rect.x + s.rect.width) / tw};
     float vs[4] = {1 - s.rect.y / th, 1 - (s.rect.y + s.border.bottom) / th,
                    1 - (s.rect.y + s.rect.height - s.border.top) / th, 1 - (s.rect.y + s.rect.height) / th};
     if (flipX) std::reverse(std::begin(us), std::end(us));
     if (flipY) std::reverse(std::begin(vs), std::end(vs));
     for (int j = 0; j < 3; ++j)
-      for (int i = 0; i < 3; ++i) emit(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
+      for (int i = 0; i < 3; ++i)
+        emit(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]);
   } else {
     emit(local.x, local.y, local.x + local.width, local.y + local.height, uv0.x, uv0.y, uv1.x, uv1.y);
   }
@@ -123,14 +126,16 @@ std::vector<std::vector<Vec2>> SpriteRenderer::LocalOutlines() const {
 
 Bounds SpriteMask::bounds() const {
   Rect r;
-  if (!LocalRect(sprite.get(), SpriteDrawMode::Simple, {}, false, false, r)) return {transform().position(), {}};
+  if (!LocalRect(sprite.get(), SpriteDrawMode::Simple, {}, false, false, r))
+    return {transform().position(), {}};
   return BoundsOf(transform(), r);
 }
 
 void SpriteMask::Draw(RenderContext& ctx) {
   if (!sprite) return;
   Rect r = sprite->bounds();
-  DrawSprite(ctx, *sprite, transform().localToWorld(), r, false, false, SpriteDrawMode::Simple, Color::White());
+  DrawSprite(ctx, *sprite, transform().localToWorld(), r, false, false, SpriteDrawMode::Simple,
+             Color::White());
 }
 
 }  // namespace engine

@@ -13,7 +13,10 @@ uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) 
 }  // namespace
 
 Texture::Texture(int width, int height, std::vector<uint8_t> rgba, std::string name)
-    : width_(std::max(0, width)), height_(std::max(0, height)), pixels_(std::move(rgba)), name_(std::move(name)),
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(std::move(rgba)),
+      name_(std::move(name)),
       id_(g_nextId++) {
   pixels_.resize(static_cast<size_t>(width_) * height_ * 4, 0);
 }

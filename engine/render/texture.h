@@ -20,7 +20,8 @@ enum class FilterMode { Point, Bilinear };
 class Texture {
  public:
   // `rgba` must hold w * h * 4 bytes; a short buffer is padded with transparent pixels.
-  static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba, std::string name = "");
+  static std::shared_ptr<Texture> Create(int width, int height, std::vector<uint8_t> rgba,
+                                         std::string name = "");
   // A texture of one colour (placeholders, tests).
   static std::shared_ptr<Texture> Solid(int width, int height, Color color, std::string name = "");
 

@@ -16,7 +16,8 @@ void TrailRenderer::LateUpdate() {
   DropOld(now);
   if (!emitting) return;
   Vec3 p = transform().position();
-  if (points_.empty() || Vec3::Distance(points_.back().position, p) >= minVertexDistance) points_.push_back({p, now});
+  if (points_.empty() || Vec3::Distance(points_.back().position, p) >= minVertexDistance)
+    points_.push_back({p, now});
 }
 
 std::unique_ptr<Component> TrailRenderer::Clone() const {

@@ -31,7 +31,8 @@ Tween LineColor(Component* binder, Handle<LineRenderer> line, engine::Color star
 Tween Color(Handle<LineRenderer> line, engine::Color start, engine::Color end, float duration) {
   return LineColor(nullptr, line, start, end, duration);
 }
-Tween Color(Component& binder, Handle<LineRenderer> line, engine::Color start, engine::Color end, float duration) {
+Tween Color(Component& binder, Handle<LineRenderer> line, engine::Color start, engine::Color end,
+            float duration) {
   return LineColor(&binder, line, start, end, duration);
 }
 
@@ -62,13 +63,14 @@ Tween BackgroundColor(Handle<Camera> camera, engine::Color to, float duration) {
                                camera);
 }
 Tween BackgroundColor(Component& binder, Handle<Camera> camera, engine::Color to, float duration) {
-  return detail_render::Target(To(
-                                   binder, [camera] { return camera ? camera->backgroundColor : engine::Color(); },
-                                   [camera](engine::Color v) {
-                                     if (Camera* c = camera.Get()) c->backgroundColor = v;
-                                   },
-                                   to, duration),
-                               camera);
+  return detail_render::Target(
+      To(
+          binder, [camera] { return camera ? camera->backgroundColor : engine::Color(); },
+          [camera](engine::Color v) {
+            if (Camera* c = camera.Get()) c->backgroundColor = v;
+          },
+          to, duration),
+      camera);
 }
 
 }  // namespace engine::tween

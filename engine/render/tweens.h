@@ -24,7 +24,10 @@ Tween Target(Tween t, const Handle<T>& target) {
 }
 template <class T>
 Getter<engine::Color> ColorGetter(Handle<T> h) {
-  return [h] { T* p = h.Get(); return p ? static_cast<Tintable*>(p)->GetColor() : engine::Color(); };
+  return [h] {
+    T* p = h.Get();
+    return p ? static_cast<Tintable*>(p)->GetColor() : engine::Color();
+  };
 }
 template <class T>
 Setter<engine::Color> ColorSetter(Handle<T> h) {
@@ -43,7 +46,8 @@ Tween Color(Handle<T> target, engine::Color to, float duration) {
 template <class T, class = std::enable_if_t<std::is_base_of_v<Tintable, T>>>
 Tween Color(Component& binder, Handle<T> target, engine::Color to, float duration) {
   return detail_render::Target(
-      To(binder, detail_render::ColorGetter(target), detail_render::ColorSetter(target), to, duration), target);
+      To(binder, detail_render::ColorGetter(target), detail_render::ColorSetter(target), to, duration),
+      target);
 }
 
 // Alpha only; red, green and blue stay as they are while it runs.
@@ -80,7 +84,8 @@ Tween Fade(Component& binder, Handle<T> target, float alpha, float duration) {
 
 // A line's start and end colours together.
 Tween Color(Handle<LineRenderer> line, engine::Color start, engine::Color end, float duration);
-Tween Color(Component& binder, Handle<LineRenderer> line, engine::Color start, engine::Color end, float duration);
+Tween Color(Component& binder, Handle<LineRenderer> line, engine::Color start, engine::Color end,
+            float duration);
 
 // The camera's orthographic size (zooming) and background colour.
 Tween OrthoSize(Handle<Camera> camera, float size, float duration);

@@ -33,7 +33,8 @@ class SdlWindowDevice : public SoftwareDevice {
     if (!px) return;
     if (!texture_ || texW_ != width() || texH_ != height()) {
       if (texture_) SDL_DestroyTexture(texture_);
-      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width(), height());
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width(),
+                                   height());
       texW_ = width();
       texH_ = height();
       if (!texture_) {
@@ -80,20 +81,33 @@ Key KeyOf(SDL_Keycode k) {
   if (k >= SDLK_0 && k <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (k - SDLK_0));
   switch (k) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return Key::Back;
+    case SDLK_AC_BACK:
+      return Key::Back;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Return;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_SPACE: return Key::Space;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return Key::None;
+    case SDLK_KP_ENTER:
+      return Key::Return;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      return Key::None;
   }
 }
 
@@ -112,7 +126,9 @@ class EventPump {
     auto mouse = [&](int x, int y) { return Vec2{x * sx, Screen::height() - (y + 0.5f) * sy}; };
     auto finger = [&](float x, float y) { return Vec2{x * Screen::width(), (1.0f - y) * Screen::height()}; };
     switch (ev.type) {
-      case SDL_QUIT: input.InjectQuit(); break;
+      case SDL_QUIT:
+        input.InjectQuit();
+        break;
       case SDL_MOUSEBUTTONDOWN:
         if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT)
           input.InjectPointerDown(0, mouse(ev.button.x, ev.button.y));
@@ -124,7 +140,9 @@ class EventPump {
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID) input.InjectPointerMove(0, mouse(ev.motion.x, ev.motion.y));
         break;
-      case SDL_FINGERDOWN: input.InjectPointerDown(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y)); break;
+      case SDL_FINGERDOWN:
+        input.InjectPointerDown(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y));
+        break;
       case SDL_FINGERMOTION:
         input.InjectPointerMove(FingerId(ev.tfinger.fingerId), finger(ev.tfinger.x, ev.tfinger.y));
         break;
@@ -142,8 +160,11 @@ class EventPump {
         input.InjectKey(k, ev.type == SDL_KEYDOWN);
         break;
       }
-      case SDL_TEXTINPUT: input.InjectText(ev.text.text); break;
-      default: break;
+      case SDL_TEXTINPUT:
+        input.InjectText(ev.text.text);
+        break;
+      default:
+        break;
     }
   }
 
@@ -171,7 +192,8 @@ void InstallSdlServices(Engine& engine, bool headless) {
   FontRasterizer::SetDefault(SharedFontInstance());
   engine.SetService<ImageDecoder>(std::make_unique<SdlImageDecoder>());
   engine.SetService<FontRasterizer>(std::make_unique<SharedFont>(SharedFontInstance()));
-  Renderer& r = Renderer::Install(engine, headless ? CreateHeadlessDevice(Screen::width(), Screen::height()) : nullptr);
+  Renderer& r =
+      Renderer::Install(engine, headless ? CreateHeadlessDevice(Screen::width(), Screen::height()) : nullptr);
   // Headless runs (tests, smoke runs) draw only when a frame is looked at: a screenshot
   // draws the current frame first. Visibility events still follow the view every frame.
   if (headless) r.drawEveryFrame = false;

@@ -1,13 +1,13 @@
+#include "engine/backend/sdl/video/desktop.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
-#include "engine/backend/sdl/video/desktop.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
@@ -87,7 +87,7 @@ TEST_F(HeadlessTest, OnDemandDrawingSkipsFramesButShootsTheCurrentOne) {
   std::vector<uint8_t> px;
   int w, h;
   EXPECT_FALSE(Renderer::Get()->device()->ReadPixels(px, w, h));  // nothing rasterised
-  EXPECT_EQ(seen.visible, 1);                                      // but visibility followed
+  EXPECT_EQ(seen.visible, 1);                                     // but visibility followed
   std::string path = (dir / "on_demand.png").string();
   ASSERT_TRUE(SaveScreenshotPng(path));
   auto tex = ImageDecoder::Get()->LoadFile(path);
@@ -115,9 +115,9 @@ TEST_F(HeadlessTest, DecoderReadsPngAndSvgAndRejectsBrokenData) {
   auto tex = dec->DecodeSvg(bytes, 40, 0, "card");
   ASSERT_TRUE(tex);
   EXPECT_EQ(tex->width(), 40);
-  EXPECT_EQ(tex->height(), 80);  // aspect kept
+  EXPECT_EQ(tex->height(), 80);                         // aspect kept
   EXPECT_EQ(tex->GetPixel(20, 60), Color(1, 0, 0, 1));  // the top half is red
-  EXPECT_EQ(tex->GetPixel(20, 20).a, 0.0f);              // the bottom half is clear
+  EXPECT_EQ(tex->GetPixel(20, 20).a, 0.0f);             // the bottom half is clear
   EXPECT_EQ(tex->name(), "card");
 
   struct Bad {
@@ -181,7 +181,9 @@ TEST_F(HeadlessTest, TextMeshDrawsCentredOnItsObject) {
     int count = 0;
     for (int yy = y - 9; yy < y + 9; ++yy)
       for (int xx = x - 9; xx < x + 9; ++xx)
-        if (xx >= 0 && yy >= 0 && xx < w && yy < h && px[(static_cast<size_t>(h - 1 - yy) * w + xx) * 4] > 128) ++count;
+        if (xx >= 0 && yy >= 0 && xx < w && yy < h &&
+            px[(static_cast<size_t>(h - 1 - yy) * w + xx) * 4] > 128)
+          ++count;
     return count;
   };
   Vec2 at = Camera::main()->WorldToScreenPoint({-2, 0, 0});

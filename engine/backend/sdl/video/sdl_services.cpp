@@ -27,8 +27,8 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& na
   std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
   SDL_LockSurface(rgba);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(&px[static_cast<size_t>(y) * rgba->w * 4], static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
+    std::memcpy(&px[static_cast<size_t>(y) * rgba->w * 4],
+                static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch, static_cast<size_t>(rgba->w) * 4);
   SDL_UnlockSurface(rgba);
   auto tex = Texture::Create(rgba->w, rgba->h, std::move(px), name);
   SDL_FreeSurface(rgba);
@@ -67,8 +67,9 @@ std::shared_ptr<Texture> SdlImageDecoder::DecodeSvg(std::span<const uint8_t> byt
     return nullptr;
   }
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* s = (width > 0 || height > 0) ? IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height))
-                                             : IMG_LoadTyped_RW(rw, 0, "SVG");
+  SDL_Surface* s = (width > 0 || height > 0)
+                       ? IMG_LoadSizedSVG_RW(rw, std::max(0, width), std::max(0, height))
+                       : IMG_LoadTyped_RW(rw, 0, "SVG");
   SDL_RWclose(rw);
   if (!s) {
     log::Error("Could not decode image " + name + ": " + IMG_GetError());
