@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Zentaly::Games::Matching {
+
+// Registers every template of the matching games under the label "GamePrefab"; the app
+// calls it once at start-up.
+void RegisterMatchingTemplates();
+
+// One per game folder, called by RegisterMatchingTemplates.
+void RegisterDragToSpotTemplates();
+void RegisterMatchTheFoodTemplate();
+void RegisterMatchTheVehicleTemplate();
+void RegisterMatchIdenticalNumbersTemplate();
+
+}  // namespace Zentaly::Games::Matching
