@@ -18,6 +18,8 @@
 #define ZENTALY_HAS_SCREENS 1
 #endif
 #include "core/game_host/demo_game.h"
+#include "games/matching/memory_cards/register.h"
+#include "games/matching/row_matching/register.h"
 
 namespace zentaly {
 namespace fs = std::filesystem;
@@ -55,6 +57,8 @@ void BuildApp(engine::Engine& engine) {
     engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
   Zentaly::RegisterCoreTemplates();
   Zentaly::RegisterDemoGame();
+  Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
+  Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();
 #ifdef ZENTALY_HAS_SCREENS
   Zentaly::Screens::RegisterScreens(engine);
 #else

@@ -1,0 +1,13 @@
+#include "games/matching/memory_cards/register.h"
+
+#include "engine/assets/template.h"
+#include "games/matching/memory_cards/mm_game_handler.h"
+
+namespace Zentaly::Games::Matching {
+
+void RegisterMemoryAndFlashCardTemplates() {
+  auto& r = engine::TemplateRegistry::Global();
+  r.Register(MMGameHandler::TemplateId, {"GamePrefab"}, BuildMemoryCards);
+}
+
+}  // namespace Zentaly::Games::Matching
