@@ -98,6 +98,7 @@ struct SpanSetup {
   uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
   float cr = 0, cg = 0, cb = 0, ca = 0, dcr = 0, dcg = 0, dcb = 0, dca = 0;  // kVarying, 0..256 scale
   bool additive = false;
+  bool under = false;  // front-to-back: blend beneath what is already there
   MaskMode mask = MaskMode::None;
   uint8_t cutoff = 25;
 };
@@ -156,12 +157,18 @@ void Span(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
       if ((s.mask == MaskMode::Inside) != (mask[i] != 0)) continue;
     }
     if (a == 0 && !s.additive) continue;
-    if (s.additive)
+    if (s.under) {
+      // Beneath the nearer draws already here: only what they leave uncovered shows.
+      uint32_t cover = dst[i] >> 24;
+      if (cover == 255) continue;
+      dst[i] = AddSaturate(dst[i], MulPacked(s.additive ? (p & 0x00FFFFFFu) : p, 256 - cover));
+    } else if (s.additive) {
       dst[i] = AddSaturate(dst[i], p);
-    else if (a == 255)
+    } else if (a == 255) {
       dst[i] = p;
-    else
+    } else {
       dst[i] = p + MulPacked(dst[i], 256 - a);
+    }
   }
 }
 
@@ -244,7 +251,7 @@ class BilinearRow {
 };
 #endif
 
-template <bool kTinted, int kFetch>
+template <bool kTinted, int kFetch, bool kUnder>
 void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   constexpr bool kRow = kFetch == kFetchRow;
   const auto& l = *s.level;
@@ -291,6 +298,27 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   const __m128i k256 = _mm_set1_epi16(256);
   const __m128i tint = _mm_set1_epi16(static_cast<short>(m));
   for (; i + 4 <= count; i += 4, u += du * 4, v += dv * 4) {
+    if constexpr (kUnder) {
+      // Pixels already covered by nearer draws are skipped before any texel is read.
+      __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(d, 24), _mm_set1_epi32(255))) == 0xFFFF) continue;
+      __m128i src = _mm_set_epi32(static_cast<int>(fetch(u + du * 3, v + dv * 3)),
+                                  static_cast<int>(fetch(u + du * 2, v + dv * 2)),
+                                  static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(src, 24), zero)) == 0xFFFF) continue;
+      __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
+      if constexpr (kTinted) {
+        slo = _mm_srli_epi16(_mm_mullo_epi16(slo, tint), 8);
+        shi = _mm_srli_epi16(_mm_mullo_epi16(shi, tint), 8);
+      }
+      __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+      __m128i clo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dlo, 0xFF), 0xFF));
+      __m128i chi = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dhi, 0xFF), 0xFF));
+      slo = _mm_srli_epi16(_mm_mullo_epi16(slo, clo), 8);
+      shi = _mm_srli_epi16(_mm_mullo_epi16(shi, chi), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, _mm_packus_epi16(slo, shi)));
+      continue;
+    }
     __m128i src = _mm_set_epi32(static_cast<int>(fetch(u + du * 3, v + dv * 3)),
                                 static_cast<int>(fetch(u + du * 2, v + dv * 2)),
                                 static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
@@ -314,15 +342,39 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   }
 #endif
   for (; i < count; ++i, u += du, v += dv) {
+    uint32_t cover = dst[i] >> 24;
+    if (kUnder && cover == 255) continue;
     uint32_t p = fetch(u, v);
     if constexpr (kTinted) p = MulPacked(p, m);
     uint32_t a = p >> 24;
     if (a == 0) continue;
-    dst[i] = a == 255 ? p : p + MulPacked(dst[i], 256 - a);
+    if constexpr (kUnder)
+      dst[i] = AddSaturate(dst[i], MulPacked(p, 256 - cover));
+    else
+      dst[i] = a == 255 ? p : p + MulPacked(dst[i], 256 - a);
   }
 }
 
 using SpanFn = void (*)(const SpanSetup&, uint32_t*, uint8_t*, int);
+
+template <int kFetch>
+SpanFn PickFastFetch(bool tinted, bool under) {
+  if (under) return tinted ? &FastSpan<true, kFetch, true> : &FastSpan<false, kFetch, true>;
+  return tinted ? &FastSpan<true, kFetch, false> : &FastSpan<false, kFetch, false>;
+}
+
+SpanFn PickFast(bool tinted, int fetch, bool under) {
+  switch (fetch) {
+    case kFetchRow:
+      return PickFastFetch<kFetchRow>(tinted, under);
+    case kFetchAffine:
+      return PickFastFetch<kFetchAffine>(tinted, under);
+    case kFetchBilinear:
+      return PickFastFetch<kFetchBilinear>(tinted, under);
+    default:
+      return PickFastFetch<kFetchBilinearRow>(tinted, under);
+  }
+}
 
 template <int kSampler>
 SpanFn PickTint(int tint) {
@@ -406,6 +458,28 @@ void SoftwareDevice::RunParallel(int count, const std::function<void(int)>& fn) 
   }
   done_.wait(lock, [&] { return pending_ == 0; });
   job_ = nullptr;
+}
+
+// Puts an opaque colour beneath a row drawn front to back.
+void SoftwareDevice::CompositeOver(uint32_t* row, int count, uint32_t opaque) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+  const __m128i bg = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(opaque)), zero);
+  for (; i + 4 <= count; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(d, 24), _mm_set1_epi32(255))) == 0xFFFF) continue;
+    __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    __m128i clo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dlo, 0xFF), 0xFF));
+    __m128i chi = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dhi, 0xFF), 0xFF));
+    __m128i blo = _mm_srli_epi16(_mm_mullo_epi16(bg, clo), 8),
+            bhi = _mm_srli_epi16(_mm_mullo_epi16(bg, chi), 8);
+    __m128i out = _mm_adds_epu8(d, _mm_packus_epi16(blo, bhi));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i),
+                     _mm_or_si128(out, _mm_set1_epi32(static_cast<int>(0xFF000000u))));
+  }
+#endif
+  for (; i < count; ++i) row[i] = AddSaturate(row[i], MulPacked(opaque, 256 - (row[i] >> 24))) | 0xFF000000u;
 }
 
 void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
@@ -539,8 +613,12 @@ void SoftwareDevice::ClearMask() {
 void SoftwareDevice::EndFrame() {
   if (!inFrame_) return;
   inFrame_ = false;
-  int threads = static_cast<int>(workers_.size()) + 1;
-  (void)threads;
+  // Without masks, draws are applied nearest first, each beneath what is already there, so
+  // pixels that nearer opaque pictures cover are never shaded again (pictures overlap a
+  // lot in busy scenes). Masks need the order they were given in.
+  frontToBack_ = true;
+  for (const Cmd& c : cmds_)
+    if (c.kind == Cmd::ClearMask || c.mask != MaskMode::None) frontToBack_ = false;
   // Bands of a few dozen rows keep their part of the frame in the core's cache while every
   // draw crossing them is applied.
   int bands = std::max(1, height_ / kBandRows);
@@ -556,26 +634,35 @@ void SoftwareDevice::EndFrame() {
 void SoftwareDevice::RunBand(int y0, int y1) {
   // Rows y0..y1 in screen coordinates (y up) are rows H-1-y of the buffer.
   auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
+  const uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
   for (int y = y0; y < y1; ++y) {
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
-    std::fill_n(&frame_[row], width_, clear);
+    std::fill_n(&frame_[row], width_, frontToBack_ ? 0u : clear);
     std::memset(&mask_[row], 0, width_);
   }
-  for (const Cmd& c : cmds_) {
+  auto drawCmd = [&](const Cmd& c) {
     if (c.kind == Cmd::ClearMask) {
       for (int y = y0; y < y1; ++y)
         std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
-      continue;
+      return;
     }
-    if (c.ymax < y0 - 1 || c.ymin > y1 + 1) continue;
+    if (c.ymax < y0 - 1 || c.ymin > y1 + 1) return;
     IRect clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
-    if (clip.y0 >= clip.y1) continue;
-    for (uint32_t i = 0; i + 2 < c.indexCount; i += 3) {
-      const uint32_t* k = &idx_[c.firstIndex + i];
+    if (clip.y0 >= clip.y1) return;
+    const uint32_t step = c.rects ? 6 : 3;  // a rectangle's two triangles are drawn as one
+    const uint32_t n = c.indexCount / step;
+    for (uint32_t j = 0; j < n; ++j) {
+      const uint32_t* k = &idx_[c.firstIndex + (frontToBack_ ? n - 1 - j : j) * step];
       RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects);
-      if (c.rects) i += 3;  // the second triangle of the rectangle was drawn with the first
     }
+  };
+  if (frontToBack_) {
+    for (size_t i = cmds_.size(); i-- > 0;) drawCmd(cmds_[i]);
+    // Finally the background beneath everything.
+    for (int y = y0; y < y1; ++y)
+      CompositeOver(&frame_[static_cast<size_t>(height_ - 1 - y) * width_], width_, clear);
+  } else {
+    for (const Cmd& c : cmds_) drawCmd(c);
   }
 }
 
@@ -618,6 +705,7 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
 
   SpanSetup s;
   s.additive = cmd.blend == BlendMode::Additive;
+  s.under = frontToBack_;
   s.mask = cmd.mask;
   s.cutoff = cmd.cutoff;
   int sampler = kWhite;
@@ -670,17 +758,12 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
   const bool rowMapped = cmd.tex && sampler == kNearest && dvdx == 0.0f && dudx != 0.0f;
   if (cmd.tex && sampler == kNearest && s.mask == MaskMode::None && !s.additive &&
       (tint == kNoTint || tint == kScalar)) {
-    if (rowMapped)
-      span = tint == kNoTint ? &FastSpan<false, kFetchRow> : &FastSpan<true, kFetchRow>;
-    else
-      span = tint == kNoTint ? &FastSpan<false, kFetchAffine> : &FastSpan<true, kFetchAffine>;
+    span = PickFast(tint == kScalar, rowMapped ? kFetchRow : kFetchAffine, s.under);
   }
 #if defined(__SSE2__)
   if (cmd.tex && sampler == kBilinear && s.level->w >= 2 && s.level->h >= 2 && s.mask == MaskMode::None &&
       !s.additive && (tint == kNoTint || tint == kScalar))
-    span = dvdx == 0.0f
-               ? (tint == kNoTint ? &FastSpan<false, kFetchBilinearRow> : &FastSpan<true, kFetchBilinearRow>)
-               : (tint == kNoTint ? &FastSpan<false, kFetchBilinear> : &FastSpan<true, kFetchBilinear>);
+    span = PickFast(tint == kScalar, dvdx == 0.0f ? kFetchBilinearRow : kFetchBilinear, s.under);
 #endif
   const float clampUv = 1.0e7f;
 

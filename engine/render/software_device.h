@@ -72,6 +72,7 @@ class SoftwareDevice : public RenderDevice {
   };
   std::shared_ptr<const TexEntry> Entry(const Texture& t);
   void RunBand(int y0, int y1);
+  static void CompositeOver(uint32_t* row, int count, uint32_t opaque);
   bool IsUprightRect(const uint32_t* k) const;
   // With `rect`, (a, b, c) are three corners of an upright rectangle, drawn whole.
   void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
@@ -84,6 +85,7 @@ class SoftwareDevice : public RenderDevice {
   std::vector<uint8_t> mask_;
   bool hasFrame_ = false;
   bool inFrame_ = false;
+  bool frontToBack_ = false;
   uint64_t frameNo_ = 0;
 
   std::vector<Cmd> cmds_;
