@@ -265,6 +265,29 @@ TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
   EXPECT_EQ(Pixel(100, 50), kBg);
 }
 
+TEST_F(RenderTest, StackedTranslucentLayersBlendTheSameWithAndWithoutMasks) {
+  Square(kBlue);
+  auto& green = Square(0xFFFFFF);
+  green.color = Color(0, 1, 0, 0.5f);
+  green.SetSortingOrder(1);
+  auto& red = Square(0xFFFFFF);
+  red.color = Color(1, 0, 0, 0.5f);
+  red.SetSortingOrder(2);
+  auto expectNear = [&](uint32_t want) {
+    uint32_t got = Pixel(100, 50);
+    for (int shift : {16, 8, 0})
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((want >> shift) & 255), 3) << shift;
+  };
+  Frame();  // drawn nearest first
+  expectNear(0x80403F);
+  // A mask anywhere makes the frame draw in the given order: the result must not change.
+  Object& m = NewObject("Mask");
+  m.transform().SetPosition({5, 5, 0});
+  m.AddComponent<SpriteMask>().sprite = red.sprite;
+  Frame();
+  expectNear(0x80403F);
+}
+
 TEST_F(RenderTest, LineRendererDrawsWidthAndColoursAlongItsLength) {
   Object& o = NewObject("Line");
   auto& lr = o.AddComponent<LineRenderer>();
