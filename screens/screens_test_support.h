@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/app.h"
+#include "core/scenes/touch_block_handler.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/testing/headless_app.h"
 
@@ -49,6 +51,7 @@ class CatalogueCopy {
         std::string file = "TestContent/" + std::to_string(kept.size()) + ".json";
         Write(file, it->second);
         e["file"] = file;
+        files_[id] = file;
       }
       kept.push_back(e);
     }
@@ -59,6 +62,12 @@ class CatalogueCopy {
     std::ofstream(dir_.path() / "manifest.json") << manifest.dump(1);
   }
   bool ok() const { return ok_; }
+  // The file a replaced entry reads, relative to the copy's folder.
+  std::string fileOf(const std::string& id) const {
+    auto it = files_.find(id);
+    return it == files_.end() ? std::string() : it->second;
+  }
+  fs::path path(const std::string& file) const { return dir_.path() / file; }
   std::string dir() const { return dir_.path().string(); }
   // Writes a file of the copy (relative to its folder).
   void Write(const std::string& file, const std::string& text) {
@@ -68,20 +77,29 @@ class CatalogueCopy {
 
  private:
   engine::testing::TempDir dir_;
+  std::map<std::string, std::string> files_;
   bool ok_ = false;
 };
 
-// The app as main() builds it, on a headless engine opened on `catalogueDir`.
+// The app as main() builds it, on a headless engine opened on `catalogueDir`. `beforeStart`
+// runs once the data folder is in place, before the first frame (the stored settings and
+// records a test starts from).
 inline std::unique_ptr<engine::testing::HeadlessApp> StartApp(const std::string& catalogueDir,
-                                                              const fs::path& dataDir = {}) {
+                                                              const std::function<void()>& beforeStart = {}) {
   engine::testing::HeadlessOptions options;
   options.catalogueDir = catalogueDir;
-  options.dataDir = dataDir;
   auto app = std::make_unique<engine::testing::HeadlessApp>(options);
+  if (beforeStart) beforeStart();
   zentaly::BuildApp(app->engine());
   app->engine().LoadScene(0);
   app->Step();
   return app;
+}
+
+// The text of a file of the built catalogue.
+inline std::string BuiltFile(const std::string& file) {
+  std::ifstream in(engine::testing::BuiltCatalogueDir() / file);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 inline bool Heard(engine::testing::HeadlessApp& app, const std::string& clip) {
@@ -92,6 +110,18 @@ inline bool Heard(engine::testing::HeadlessApp& app, const std::string& clip) {
 inline int TimesHeard(engine::testing::HeadlessApp& app, const std::string& clip) {
   auto played = app.audio().PlayedClips();
   return static_cast<int>(std::count(played.begin(), played.end(), clip));
+}
+
+// Waits for a scene to be in with its entry transition lifted, then lets it settle.
+inline bool ReachScene(engine::testing::HeadlessApp& app, const std::string& name, float seconds = 10) {
+  bool in = app.RunUntil(
+      [&] {
+        return app.activeSceneName() == name && TouchBlockHandler::Instance() &&
+               TouchBlockHandler::Instance()->IsTouchEnabled();
+      },
+      seconds);
+  app.StepSeconds(0.7f);
+  return in;
 }
 
 // $ZENTALY_BUILD_DIR/screenshots/<name>.png

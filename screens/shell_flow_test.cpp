@@ -65,16 +65,8 @@ class ShellFlowTest : public ::testing::Test {
 
   engine::testing::HeadlessApp& app() { return *app_; }
 
-  // Waits for a scene to be in and its transition lifted.
   bool ReachScene(const std::string& name, float seconds = 10) {
-    bool in = app().RunUntil(
-        [&] {
-          return app().activeSceneName() == name && TouchBlockHandler::Instance() &&
-                 TouchBlockHandler::Instance()->IsTouchEnabled();
-        },
-        seconds);
-    app().StepSeconds(0.7f);
-    return in;
+    return Testing::ReachScene(app(), name, seconds);
   }
 
   std::unique_ptr<CatalogueCopy> catalogue_;

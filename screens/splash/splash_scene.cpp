@@ -68,12 +68,12 @@ void BuildSplashScreenScene(engine::Scene&) {
   engine::Object& loadingLabel = Ui::MakeStretched(loading, "LoadingText");
   auto& loadingText = Ui::AddText(loadingLabel, "Please wait... 0%", 52, kInk);
 
-  engine::Object& retry = Ui::MakeRect(canvas, "RetryPanel", {0.5f, 0}, {0, 230}, {1100, 360});
+  engine::Object& retry = Ui::MakeRect(canvas, "RetryPanel", {0.5f, 0}, {0, 170}, {1100, 300});
   Ui::AddImage(retry, UiSprite("UI/Panels/Panel"), engine::Color::White());
-  engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -100}, {1000, 140});
+  engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -80}, {1000, 120});
   Ui::AddText(retryMessage, "The sounds of the app could not be loaded.", 48, kInk);
   auto& retryButton =
-      Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 100}, {420, 130},
+      Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 85}, {420, 120},
                      UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "Try again");
 
   engine::Object& obbPanel = Ui::MakeStretched(canvas, "ObbDownloadPanel");
