@@ -617,8 +617,14 @@ void SoftwareDevice::EndFrame() {
   // pixels that nearer opaque pictures cover are never shaded again (pictures overlap a
   // lot in busy scenes). Masks need the order they were given in.
   frontToBack_ = true;
-  for (const Cmd& c : cmds_)
+  bool writesMask = false;
+  for (const Cmd& c : cmds_) {
     if (c.kind == Cmd::ClearMask || c.mask != MaskMode::None) frontToBack_ = false;
+    writesMask |= c.mask == MaskMode::Write;
+  }
+  // The mask buffer is cleared at the start of a frame only when the last one wrote to it.
+  clearMask_ = maskWritten_;
+  maskWritten_ = writesMask;
   // Bands of a few dozen rows keep their part of the frame in the core's cache while every
   // draw crossing them is applied.
   int bands = std::max(1, height_ / kBandRows);
@@ -638,7 +644,7 @@ void SoftwareDevice::RunBand(int y0, int y1) {
   for (int y = y0; y < y1; ++y) {
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
     std::fill_n(&frame_[row], width_, frontToBack_ ? 0u : clear);
-    std::memset(&mask_[row], 0, width_);
+    if (clearMask_) std::memset(&mask_[row], 0, width_);
   }
   auto drawCmd = [&](const Cmd& c) {
     if (c.kind == Cmd::ClearMask) {

@@ -86,6 +86,7 @@ class SoftwareDevice : public RenderDevice {
   bool hasFrame_ = false;
   bool inFrame_ = false;
   bool frontToBack_ = false;
+  bool maskWritten_ = false, clearMask_ = false;
   uint64_t frameNo_ = 0;
 
   std::vector<Cmd> cmds_;
