@@ -772,6 +772,9 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     span = PickFast(tint == kScalar, dvdx == 0.0f ? kFetchBilinearRow : kFetchBilinear, s.under);
 #endif
   const float clampUv = 1.0e7f;
+  s.du = static_cast<int64_t>(dudx * 65536.0f);
+  s.dv = static_cast<int64_t>(dvdx * 65536.0f);
+  const double invDu = s.du != 0 ? 1.0 / static_cast<double>(s.du) : 0.0;
 
   for (int y = r0; y < r1; ++y) {
     float yc = y + 0.5f;
@@ -795,8 +798,6 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       float v = std::clamp(vA + dvdx * ox + dvdy * oy, -clampUv, clampUv);
       s.u = static_cast<int64_t>(u * 65536.0f);
       s.v = static_cast<int64_t>(v * 65536.0f);
-      s.du = static_cast<int64_t>(dudx * 65536.0f);
-      s.dv = static_cast<int64_t>(dvdx * 65536.0f);
     }
     if (tint == kVarying) {
       s.cr = a.color.r * 256 + dcx[0] * ox + dcy[0] * oy;
@@ -804,7 +805,7 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       s.cb = a.color.b * 256 + dcx[2] * ox + dcy[2] * oy;
       s.ca = a.color.a * 256 + dcx[3] * ox + dcy[3] * oy;
     }
-    if (rowMapped && s.mask != MaskMode::Write) {
+    if (rowMapped && s.du != 0 && s.mask != MaskMode::Write) {
       // Narrow the span to the texels of this row that are not fully transparent.
       const auto& l = *s.level;
       int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
@@ -813,9 +814,8 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       int count = x1 - x0;
       // Pixels i whose texel u + i*du lies in [lo, hi): estimated in floating point (a
       // division per row costs more than the span's first pixels), then made exact.
-      const double inv = 1.0 / static_cast<double>(s.du);
-      double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * inv;
-      double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * inv;
+      double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * invDu;
+      double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * invDu;
       if (a > b) std::swap(a, b);
       int64_t i0 =
           std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(a, -1.0, count + 1.0))), 0, count);
