@@ -42,12 +42,12 @@ class HeldAlert : public engine::system::AlertPresenter {
   std::vector<std::function<void(bool)>> pending;
 };
 
-// Remembers the error lines logged while it lives.
+// Remembers the lines logged at `level` while it lives.
 class ErrorLog {
  public:
-  ErrorLog() {
-    id_ = engine::log::AddSink([this](engine::log::Level level, std::string_view line) {
-      if (level == engine::log::Level::Error) lines.emplace_back(line);
+  explicit ErrorLog(engine::log::Level wanted = engine::log::Level::Error) {
+    id_ = engine::log::AddSink([this, wanted](engine::log::Level level, std::string_view line) {
+      if (level == wanted) lines.emplace_back(line);
     });
   }
   ~ErrorLog() { engine::log::RemoveSink(id_); }
@@ -171,6 +171,7 @@ TEST_F(ScreenTest, TodaysFinishedPathShowsTheTickAndTheHurrayDialogLeadsToTheCat
   auto* dialog = MainApp::Dialog::DialogHandler::Instance();
   ASSERT_TRUE(dialog && dialog->shown());
   EXPECT_EQ(dialog->titleTxt->text(), "Hurray!");
+  app().Screenshot(Testing::ScreenshotPath("main_daily_path_finished"));
   EXPECT_EQ(dialog->messageTxt->text(), "You have completed today's games. Come back tomorrow again.");
   EXPECT_EQ(dialog->positiveButtonTxt->text(), "Play Other Games");
   EXPECT_FALSE(dialog->negativeButton->activeSelf());
@@ -292,6 +293,49 @@ TEST_F(ScreenTest, TheRatingPromptComesOnEveryThirdLaunchOncePerRun) {
   }
   EXPECT_EQ(PlayerPrefsHandler::GetAppLaunchCount(), 3);
   EXPECT_EQ(engine::system::RecordedStoreCalls().reviewRequests, before + 1);
+}
+
+// Types a year on the gate's keypad.
+void TypeYear(engine::testing::HeadlessApp& app, const std::string& year) {
+  for (char digit : year) app.Tap(*app.Find(std::string("Digit") + digit));
+  app.StepSeconds(1.2f);
+}
+
+TEST_F(ScreenTest, TheAdultCornersOpenOnlyThroughTheParentalGate) {
+  if (!Start()) GTEST_SKIP() << "no built catalogue";
+  ToMenuPage();
+  ErrorLog warnings(engine::log::Level::Warning);
+  auto gateShown = [&] { return app().Find("ParentalGatePanel") != nullptr; };
+  ASSERT_FALSE(gateShown());
+
+  // Worksheets: a child's year closes the gate and nothing opens.
+  app().Tap(*app().Find("WorksheetsButton"));
+  app().StepSeconds(0.8f);
+  ASSERT_TRUE(gateShown());
+  app().Screenshot(Testing::ScreenshotPath("main_parental_gate"));
+  TypeYear(app(), "2020");
+  EXPECT_FALSE(warnings.Has("WorksheetScene"));
+  // A grown-up's year runs the opener; the worksheets are not in this build, so the main
+  // screen stays and takes taps.
+  app().Tap(*app().Find("WorksheetsButton"));
+  app().StepSeconds(0.8f);
+  TypeYear(app(), "1980");
+  EXPECT_TRUE(warnings.Has("Scene not available yet: WorksheetScene"));
+  EXPECT_EQ(app().activeSceneName(), "MainScene");
+  EXPECT_TRUE(TouchBlockHandler::Instance()->IsTouchEnabled());
+
+  // Feedback, from the category list, likewise.
+  app().Tap(*app().Find("CategoriesButton"));
+  ASSERT_TRUE(Reach("CategorySelectionScene"));
+  app().StepSeconds(1.0f);
+  app().Tap(*app().Find("FeedbackButton"));
+  app().StepSeconds(0.8f);
+  ASSERT_TRUE(gateShown());
+  TypeYear(app(), "1975");
+  if (app().engine().HasScene(static_cast<int>(SceneManagement::ZentalyScenes::FeedBackScene)))
+    EXPECT_TRUE(Reach("FeedBackScene"));
+  else
+    EXPECT_TRUE(warnings.Has("Scene not available yet: FeedBackScene"));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/common/list_layout.h"
 #include "screens/common/screen_helpers.h"
 #include "screens/game_list/game_selection_handler.h"
+#include "screens/gate/parental_gate_handler.h"
 
 namespace Zentaly::MainApp::CategorySelection {
 
@@ -172,8 +173,12 @@ void CategorySelectionHandler::OnBackPressed() {
 
 void CategorySelectionHandler::OnFeedbackButtonClicked() {
   Screens::PlayClickSound();
-  // The feedback screen stands behind the parental gate, which this build does not have yet.
-  engine::log::Warning("Feedback: the parental gate is not available yet");
+  auto* gate = ParentalGate::ParentalGateHandler::Instance();
+  if (!gate) return;
+  gate->ShowParentalGate(BindFn([] {
+    if (Screens::SceneAvailable(ZentalyScenes::FeedBackScene))
+      Screens::SwitchScene(ZentalyScenes::FeedBackScene, true);
+  }));
 }
 
 void CategorySelectionHandler::OpenGameSelectionScene(const std::string& title, const std::string& jsonFile,

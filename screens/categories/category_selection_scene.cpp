@@ -11,6 +11,7 @@
 #include "screens/categories/parallax_handler.h"
 #include "screens/common/list_scene.h"
 #include "screens/common/screen_helpers.h"
+#include "screens/gate/parental_gate.h"
 
 namespace Zentaly::Screens {
 
@@ -36,6 +37,8 @@ void BuildCategoryButton(engine::TemplateBuilder& t) {
 
 void BuildCategorySelectionScene(engine::Scene&) {
   ListScene list = BuildListScene("Categories");
+  // The feedback screen stands behind the parental gate.
+  BuildParentalGate(nullptr);
   auto& feedback = Ui::MakeButton(*list.canvas, "FeedbackButton", {1, 1}, {-110, -110}, {150, 150},
                                   UiSprite("UI/Buttons/Feedback"), engine::Color::White());
 

@@ -10,6 +10,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/common/screen_helpers.h"
+#include "screens/gate/parental_gate.h"
 #include "screens/main/main_screen_handler.h"
 #include "screens/main/parallax_handler.h"
 
@@ -73,6 +74,9 @@ void BuildMainScene(engine::Scene&) {
   engine::Object& play = WorldSprite(&home, "PlayButton", "UI/Buttons/Play", 5, {0, -2.3f, 0}, 1.05f);
   play.AddComponent<engine::CircleCollider2D>().radius = 1.2f;
   auto& playTap = play.AddComponent<ClickHandler>();
+
+  // Settings and worksheets stand behind the parental gate.
+  BuildParentalGate(nullptr);
 
   // The menu page.
   engine::Object& canvas = Ui::MakeCanvas(nullptr, "MainCanvas", 0);

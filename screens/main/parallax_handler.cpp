@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tweens.h"
 #include "screens/common/screen_helpers.h"
+#include "screens/gate/parental_gate_handler.h"
 
 namespace Zentaly::MainApp::MainScreen {
 
@@ -135,13 +136,18 @@ void ParallaxHandler::ShowExitAlert() {
 
 void ParallaxHandler::OpenSettingsScene() {
   Zentaly::Screens::PlayClickSound();
-  // The settings panel stands behind the parental gate, which this build does not have yet.
-  engine::log::Warning("Settings: the parental gate is not available yet");
+  auto* gate = ParentalGate::ParentalGateHandler::Instance();
+  if (!gate) return;
+  // The settings panel is not part of this build yet: a right answer is only noted.
+  gate->ShowParentalGate(
+      BindFn([] { engine::log::Warning("Settings: the settings panel is not available yet"); }));
 }
 
 void ParallaxHandler::OpenWorkSheetsScene() {
   Zentaly::Screens::PlayClickSound();
-  engine::log::Warning("Worksheets: the parental gate is not available yet");
+  auto* gate = ParentalGate::ParentalGateHandler::Instance();
+  if (!gate) return;
+  gate->ShowParentalGate(BindFn([] { OpenScene(ZentalyScenes::WorksheetScene, false); }));
 }
 
 void ParallaxHandler::OpenScene(ZentalyScenes scene, bool activateOnLoad) {
