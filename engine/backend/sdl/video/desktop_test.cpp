@@ -149,16 +149,18 @@ TEST_F(HeadlessTest, FontRasterisesWhiteCoverageAndMeasuresRuns) {
 
   TextRun run = font->Rasterize("Hello", 40);
   ASSERT_TRUE(run.texture);
-  int covered = 0;
+  int covered = 0, full = 0, edge = 0;
   for (int y = 0; y < run.texture->height(); ++y)
     for (int x = 0; x < run.texture->width(); ++x) {
       Color c = run.texture->GetPixel(x, y);
-      if (c.a > 0.5f) {
-        ++covered;
-        EXPECT_EQ(c.r, 1.0f);
-      }
+      EXPECT_EQ(c.r, 1.0f);
+      covered += c.a > 0.5f;
+      full += c.a == 1.0f;
+      edge += c.a > 0.0f && c.a < 1.0f;  // antialiased edges
     }
   EXPECT_GT(covered, 100);
+  EXPECT_GT(full, 50);
+  EXPECT_GT(edge, 20);
   // The same run again is the cached texture, not a new raster.
   EXPECT_EQ(font->Rasterize("Hello", 40).texture.get(), run.texture.get());
   EXPECT_FALSE(font->Rasterize("", 40).texture);

@@ -35,6 +35,28 @@ std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& na
   return tex;
 }
 
+// Text becomes white with its coverage in alpha; only the coverage needs copying.
+std::shared_ptr<Texture> WhiteTextFromSurface(SDL_Surface* surface, const std::string& name) {
+  const Uint32 format = surface->format->format;
+  if (format != SDL_PIXELFORMAT_INDEX8 && format != SDL_PIXELFORMAT_ARGB8888)
+    return FromSurface(surface, name);
+  std::vector<uint8_t> px(static_cast<size_t>(surface->w) * surface->h * 4, 255);
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    uint8_t* out = &px[static_cast<size_t>(y) * surface->w * 4];
+    if (format == SDL_PIXELFORMAT_INDEX8)
+      for (int x = 0; x < surface->w; ++x) out[x * 4 + 3] = row[x];
+    else
+      for (int x = 0; x < surface->w; ++x)
+        out[x * 4 + 3] = static_cast<uint8_t>(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+  }
+  SDL_UnlockSurface(surface);
+  auto tex = Texture::Create(surface->w, surface->h, std::move(px), name);
+  SDL_FreeSurface(surface);
+  return tex;
+}
+
 bool TtfReady() {
   static bool ok = [] {
     if (TTF_WasInit() || TTF_Init() == 0) return true;
@@ -138,9 +160,12 @@ TextRun SdlFontRasterizer::Rasterize(std::string_view utf8, int pixelSize, FontS
   TTF_Font* f = Font(pixelSize, style);
   if (f && !utf8.empty()) {
     std::string s(utf8);
-    SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255});
+    // Shaded white on black: the palette index of each pixel is its coverage (0..255), the
+    // same antialiasing as blended output at about half the cost.
+    SDL_Surface* surf =
+        TTF_RenderUTF8_Shaded(f, s.c_str(), SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0});
     if (surf)
-      run.texture = FromSurface(surf, s);
+      run.texture = WhiteTextFromSurface(surf, s);
     else
       log::Error("Could not draw text \"" + s + "\": " + TTF_GetError());
   }

@@ -28,9 +28,9 @@ class SdlFontRasterizer : public FontRasterizer {
   explicit SdlFontRasterizer(std::string regularPath = kRegular, std::string boldPath = kBold);
   ~SdlFontRasterizer() override;
 
-  FontMetrics Metrics(int pixelSize, FontStyle style) override;
-  float MeasureAdvance(std::string_view utf8, int pixelSize, FontStyle style) override;
-  TextRun Rasterize(std::string_view utf8, int pixelSize, FontStyle style) override;
+  FontMetrics Metrics(int pixelSize, FontStyle style = FontStyle::Normal) override;
+  float MeasureAdvance(std::string_view utf8, int pixelSize, FontStyle style = FontStyle::Normal) override;
+  TextRun Rasterize(std::string_view utf8, int pixelSize, FontStyle style = FontStyle::Normal) override;
 
   static constexpr const char* kRegular = "/usr/share/fonts/truetype/andika/Andika-Regular.ttf";
   static constexpr const char* kBold = "/usr/share/fonts/truetype/andika/Andika-Bold.ttf";
