@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/animator/animator.h"
-#include "engine/render/sprite_renderer.h"
-#include "games/matching/common/character_animations.h"
+#include "games/matching/common/stage_parts.h"
 #include "games/matching/drag_to_spot/game_handler.h"
 #include "games/matching/matching.h"
 
@@ -59,12 +58,6 @@ const std::vector<DragToSpotVariant>& Variants() {
   return variants;
 }
 
-// A renderer that shows nothing until the game gives it a picture.
-engine::TemplateNode& Blank(engine::TemplateNode& node, int order) {
-  node.Add<engine::SpriteRenderer>().SetSortingOrder(order);
-  return node;
-}
-
 // The stage, in world units of the game camera (10 high, about 17.8 wide).
 constexpr float StartDelay = 1.5f;
 constexpr float RowY = -3.3f;
@@ -83,10 +76,7 @@ void BuildDragToSpot(engine::TemplateBuilder& t, const DragToSpotVariant& v) {
   auto root = t.Root(id.substr(id.rfind('/') + 1));
   root.Child("Background").Sprite("Common/Backgrounds/Meadow", "Default", -20);
 
-  auto character = root.Child("Character").At(CharacterPos);
-  character.Child("Body").Sprite(std::string("Characters/") + v.character, "Default", -5).Scale(0.8f);
-  auto& animator = character.Add<engine::Animator>();
-  animator.controller = CharacterController(v.character);
+  auto& animator = AddCharacter(root, v.character, CharacterPos, 0.8f);
 
   auto cloud = root.Child("Cloud").Sprite("Common/Clouds/Cloud_1", "Default", -4).At(CloudPos).Scale(0.75f);
   auto cloudObj = root.Child("CloudObj").At(CloudPos).Scale(0.55f);
