@@ -306,10 +306,19 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
                                   static_cast<int>(fetch(u + du * 2, v + dv * 2)),
                                   static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(src, 24), zero)) == 0xFFFF) continue;
+      const bool fresh = _mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xFFFF;  // nothing here yet
+      if (!kTinted && fresh) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), src);
+        continue;
+      }
       __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
       if constexpr (kTinted) {
         slo = _mm_srli_epi16(_mm_mullo_epi16(slo, tint), 8);
         shi = _mm_srli_epi16(_mm_mullo_epi16(shi, tint), 8);
+        if (fresh) {
+          _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(slo, shi));
+          continue;
+        }
       }
       __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
       __m128i clo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dlo, 0xFF), 0xFF));
