@@ -18,6 +18,7 @@
 #define ZENTALY_HAS_SCREENS 1
 #endif
 #include "core/game_host/demo_game.h"
+#include "games/matching/matching.h"
 #include "games/matching/memory_cards/register.h"
 #include "games/matching/row_matching/register.h"
 
@@ -57,6 +58,7 @@ void BuildApp(engine::Engine& engine) {
     engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
   Zentaly::RegisterCoreTemplates();
   Zentaly::RegisterDemoGame();
+  Zentaly::Games::Matching::RegisterMatchingTemplates();
   Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
   Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();
 #ifdef ZENTALY_HAS_SCREENS
