@@ -459,7 +459,7 @@ TEST(RenderTexture, CuttingCopiesPixelsIntoANewTexture) {
   EXPECT_NE(right->texture.get(), tex.get());
   EXPECT_EQ(right->GetPixel(0, 1), Color(0, 0, 1, 1));             // top row
   EXPECT_EQ(right->GetPixel(1, 0), Color(0, 0, 100 / 255.0f, 1));  // bottom row
-  EXPECT_NEAR(right->bounds().width, 0.02f, 1e-6f);
+  EXPECT_NEAR(right->bounds().size.x, 0.02f, 1e-6f);
 
   // The cut stays as it was when the source changes later.
   tex->SetPixels(std::vector<uint8_t>(4 * 2 * 4, 0), 4, 2);

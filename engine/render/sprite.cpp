@@ -40,9 +40,14 @@ std::shared_ptr<Sprite> Sprite::Find(std::string_view name) {
   return fn ? fn(name) : nullptr;
 }
 
-Rect Sprite::bounds() const {
+Rect Sprite::localRect() const {
   Vec2 s = size();
   return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+}
+
+Bounds Sprite::bounds() const {
+  Rect r = localRect();
+  return {{r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0}, {r.width, r.height, 0}};
 }
 
 Color Sprite::GetPixel(int x, int y) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/render/bounds.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -35,8 +36,10 @@ class Sprite {
   std::string name;
   SpriteBorder border;  // for sliced drawing
 
-  // The picture's rectangle in local world units around the pivot.
-  Rect bounds() const;
+  // The picture's box in local world units, the pivot at the origin.
+  Bounds bounds() const;
+  // The same as a rectangle (left, bottom, width, height).
+  Rect localRect() const;
   Vec2 size() const { return {rect.width / pixelsPerUnit, rect.height / pixelsPerUnit}; }
   // The pivot in pixels from the rect's bottom-left corner.
   Vec2 pivotPixels() const { return {pivot.x * rect.width, pivot.y * rect.height}; }

@@ -12,7 +12,7 @@ namespace {
 // The sprite's local rectangle in world units, mirrored around the pivot by the flips.
 bool LocalRect(const Sprite* s, SpriteDrawMode mode, Vec2 slicedSize, bool flipX, bool flipY, Rect& out) {
   if (!s) return false;
-  Rect r = s->bounds();
+  Rect r = s->localRect();
   if (mode == SpriteDrawMode::Sliced)
     r = {-s->pivot.x * slicedSize.x, -s->pivot.y * slicedSize.y, slicedSize.x, slicedSize.y};
   if (flipX) r.x = -(r.x + r.width);
@@ -133,7 +133,7 @@ Bounds SpriteMask::bounds() const {
 
 void SpriteMask::Draw(RenderContext& ctx) {
   if (!sprite) return;
-  Rect r = sprite->bounds();
+  Rect r = sprite->localRect();
   DrawSprite(ctx, *sprite, transform().localToWorld(), r, false, false, SpriteDrawMode::Simple,
              Color::White());
 }
