@@ -13,10 +13,8 @@
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
-#if __has_include("screens/screens.h")
+#include "screens/daily_path/daily_path_scene.h"
 #include "screens/screens.h"
-#define ZENTALY_HAS_SCREENS 1
-#endif
 #include "core/game_host/demo_game.h"
 #include "games/matching/matching.h"
 #include "games/matching/memory_cards/register.h"
@@ -61,13 +59,8 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Matching::RegisterMatchingTemplates();
   Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
   Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();
-#ifdef ZENTALY_HAS_SCREENS
   Zentaly::Screens::RegisterScreens(engine);
-#else
-  // Until the shell's screens exist the app opens straight into the host with the demo game.
-  engine.RegisterScene(0, "DemoStartScene", Zentaly::BuildDemoStartScene);
-  engine.RegisterScene(4, "GameScene", Zentaly::BuildGameScene);
-#endif
+  Zentaly::Screens::RegisterDailyPathScene(engine);
 }
 
 int RunApp(const AppOptions& options) {
