@@ -112,7 +112,7 @@ void RowMatchingGame::LoadGame() {
   levelImgs_.resize(columns_);
 
   std::vector<SpriteRef> questionImgs = levelImgs_, optionImgs = levelImgs_;
-  DealRows(questionImgs, optionImgs);
+  DealRows(variant_.accept, questionImgs, optionImgs);
   for (int i = 0; i < static_cast<int>(questions_.size()); ++i) {
     const bool inPlay = i < columns_;
     for (RowSlot* slot : {&questions_[i], &answers_[i], &options_[i]}) slot->GameObj->SetActive(inPlay);
@@ -130,40 +130,40 @@ void RowMatchingGame::LoadGame() {
   AnimObjects();
 }
 
-// Both rows are shuffled until the game's rule holds. A level that cannot meet the rule
-// (one picture, or one sprite filling most of the row) keeps its last deal, so the loop
-// always ends.
-void RowMatchingGame::DealRows(std::vector<SpriteRef>& questionImgs,
-                               std::vector<SpriteRef>& optionImgs) const {
+// The attempts are capped as well, so no deal can spin for ever.
+void RowMatchingGame::DealRows(RowMatchingVariant::Accept accept, std::vector<SpriteRef>& questionImgs,
+                               std::vector<SpriteRef>& optionImgs) {
   ShuffleHandler::Shuffle(questionImgs);
   ShuffleHandler::Shuffle(optionImgs);
-  if (!CanBeAccepted(questionImgs)) {
+  if (!CanBeAccepted(accept, questionImgs)) {
     engine::log::Warning("Row matching: no deal of these pictures meets the rule");
     return;
   }
   for (int tries = 0;
-       !Accepted(questionImgs, optionImgs) && tries < CommonData::DataProvider::ErrorBreakLimit; ++tries) {
+       !Accepted(accept, questionImgs, optionImgs) && tries < CommonData::DataProvider::ErrorBreakLimit;
+       ++tries) {
     ShuffleHandler::Shuffle(questionImgs);
     ShuffleHandler::Shuffle(optionImgs);
   }
 }
 
-bool RowMatchingGame::Accepted(const std::vector<SpriteRef>& a, const std::vector<SpriteRef>& b) const {
+bool RowMatchingGame::Accepted(RowMatchingVariant::Accept accept, const std::vector<SpriteRef>& a,
+                               const std::vector<SpriteRef>& b) {
   bool allDiffer = true, someDiffer = false;
-  for (size_t i = 0; i < a.size(); ++i) {
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     if (a[i] == b[i])
       allDiffer = false;
     else
       someDiffer = true;
   }
-  return variant_.accept == RowMatchingVariant::Accept::NoColumnSame ? allDiffer : someDiffer;
+  return accept == RowMatchingVariant::Accept::NoColumnSame ? allDiffer : someDiffer;
 }
 
-bool RowMatchingGame::CanBeAccepted(const std::vector<SpriteRef>& imgs) const {
+bool RowMatchingGame::CanBeAccepted(RowMatchingVariant::Accept accept, const std::vector<SpriteRef>& imgs) {
   std::map<engine::Sprite*, int> counts;
   int most = 0;
   for (auto& s : imgs) most = std::max(most, ++counts[s.get()]);
-  if (variant_.accept == RowMatchingVariant::Accept::SomeColumnDifferent) return counts.size() >= 2;
+  if (accept == RowMatchingVariant::Accept::SomeColumnDifferent) return counts.size() >= 2;
   // Every column can differ exactly when no sprite fills more than half of the row.
   return imgs.size() >= 2 && most * 2 <= static_cast<int>(imgs.size());
 }

@@ -47,6 +47,13 @@ class RowMatchingGame : public engine::Component {
 
   void ResetGame() { matchCounter_ = 0; }
 
+  // Shuffles both rows of a level until `accept` holds; a level that can never meet it
+  // (one picture, or one sprite filling most of the row) keeps its last deal.
+  static void DealRows(RowMatchingVariant::Accept accept, std::vector<SpriteRef>& questionImgs,
+                       std::vector<SpriteRef>& optionImgs);
+  static bool Accepted(RowMatchingVariant::Accept accept, const std::vector<SpriteRef>& a,
+                       const std::vector<SpriteRef>& b);
+
  protected:
   explicit RowMatchingGame(RowMatchingVariant variant) : variant_(std::move(variant)) {}
   void Start() override;
@@ -55,9 +62,7 @@ class RowMatchingGame : public engine::Component {
  private:
   void OnComplete(CommonData::SpriteSets gameImageSets);
   void LoadGame();
-  void DealRows(std::vector<SpriteRef>& questionImgs, std::vector<SpriteRef>& optionImgs) const;
-  bool Accepted(const std::vector<SpriteRef>& a, const std::vector<SpriteRef>& b) const;
-  bool CanBeAccepted(const std::vector<SpriteRef>& imgs) const;
+  static bool CanBeAccepted(RowMatchingVariant::Accept accept, const std::vector<SpriteRef>& imgs);
   void AnimObjects();
   void AfterAnim();
   void SetObjTouch(bool status);

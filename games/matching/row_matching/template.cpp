@@ -49,14 +49,14 @@ void BuildRowMatchingAnimals(engine::TemplateBuilder& t) {
 // The options panel rests with its pivot at the right edge of the view; its column of
 // options stands left of the pivot.
 void BuildRowMatchingUpperCase(engine::TemplateBuilder& t) {
-  constexpr std::array<float, 3> columnX = {-6.4f, -3.4f, -0.4f};
+  constexpr std::array<float, 3> columnX = {-5.4f, -2.4f, 0.6f};
   constexpr std::array<float, 3> optionY = {3.2f, 0.0f, -3.2f};
   constexpr float questionY = 2.2f, answerY = -1.6f, panelColumnX = -2.4f;
   auto root = t.Root("RowMatching_UpperCase");
   auto questions = root.Child("QuestionSet");
   auto answers = root.Child("AnswerSet");
   auto panel = root.Child("OptionsPanel");
-  panel.Child("PanelBg").Sprite("UI/Panels/Panel", "Default", 0).At(panelColumnX, 0, 0).Scale(0.56f, 2.15f);
+  panel.Child("PanelBg").Sprite("UI/Panels/Panel", "Default", 0).At(panelColumnX, 0, 0).Scale(0.56f, 2.0f);
   auto options = panel.Child("OptionsSet");
   for (int i = 0; i < static_cast<int>(columnX.size()); ++i) {
     Cell(questions, i, {columnX[i], questionY, 0}, 1);

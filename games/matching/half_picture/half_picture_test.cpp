@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_host/game_loader.h"
+#include "core/touch/drag_drop_handler.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/matching/half_picture/half_objects.h"
+#include "games/matching/memory_cards/listed_game_test_support.h"
+
+namespace Zentaly::Games::Matching {
+namespace {
+
+using MainApp::GamePlay::GameLoader;
+using Half = engine::Handle<engine::Object>;
+
+struct Variant {
+  const char* gameName;
+  std::vector<std::string> categories;  // empty: pictures of any category
+};
+
+std::string NameOf(const Half& obj) {
+  auto* r = obj->GetComponent<engine::SpriteRenderer>();
+  return r && r->sprite ? r->sprite->name : "";
+}
+float Alpha(const Half& obj) { return obj->GetComponent<engine::SpriteRenderer>()->color.a; }
+bool Draggable(const Half& obj) { return obj->GetComponent<DragDropHandler>() != nullptr; }
+std::string WordClip(const std::string& picture) {
+  std::string word = picture.substr(picture.find('_') + 1);
+  word = word.substr(0, word.find('_'));
+  word = word.substr(0, word.find('$'));
+  for (char& c : word)
+    if (c == '-') c = ' ';
+  return (word == "jcb" ? "excavator" : word) + "_Nubo";
+}
+bool IsWrongClip(const std::string& clip) {
+  return clip == "good try!_Nubo" || clip == "keep going!_Nubo" || clip == "try again!_Nubo";
+}
+bool IsCompletionClip(const std::string& clip) {
+  return clip == "marvelous!_Nubo" || clip == "perfect!_Nubo" || clip == "very good!_Nubo";
+}
+bool IsInstructionClip(const std::string& clip) {
+  return clip == "join the two halves_Nubo" || clip == "match the halves_Nubo";
+}
+
+class HalfPictureTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Variant> {
+ protected:
+  HalfObjects& Game() { return *app().FindComponent<HalfObjects>(); }
+  int Count(bool (*is)(const std::string&)) {
+    auto played = app().audio().PlayedClips();
+    return static_cast<int>(std::count_if(played.begin(), played.end(), is));
+  }
+  // The half of the other row that completes `half`.
+  Half PartnerOf(const Half& half, const std::vector<Half>& otherRow) {
+    for (auto& h : otherRow)
+      if (NameOf(h) == NameOf(half)) return h;
+    return {};
+  }
+  engine::Vec3 At(const Half& h) { return h->transform().position(); }
+};
+
+TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
+  const Variant v = GetParam();
+  ASSERT_TRUE(OpenFromList("Matching", v.gameName));
+  ASSERT_NE(app().FindComponent<HalfObjects>(), nullptr);
+  if (!v.categories.empty()) {
+    EXPECT_NE(std::find(v.categories.begin(), v.categories.end(), Game().category()), v.categories.end());
+  }
+
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(
+        app().RunUntil([&] { return Game().level() == level && Game().lowerHalves().size() == 4; }, 10));
+    app().StepSeconds(1.8f);  // the rows are in and the instruction has been spoken
+    EXPECT_EQ(Count(IsInstructionClip), 1) << "one of the two instructions opens every level";
+    const std::vector<Half> lower = Game().lowerHalves(), upper = Game().upperHalves();
+    ASSERT_EQ(upper.size(), 4u);
+    for (size_t i = 0; i < lower.size(); ++i) {
+      EXPECT_EQ(NameOf(lower[i]), "Image" + std::to_string(i)) << "the bottom row keeps picture order";
+      EXPECT_TRUE(PartnerOf(lower[i], upper)) << "every lower half has its upper half";
+      EXPECT_LT(At(lower[i]).y, 0.0f);
+      EXPECT_GT(At(upper[i]).y, 0.0f);
+    }
+    HalfObjects& game = Game();
+    engine::Object* hand = game.TutorialHand.Get();
+    ASSERT_NE(hand, nullptr);
+    auto* handSprite = hand->GetChild(0)->GetChild(0)->GetComponent<engine::SpriteRenderer>();
+    EXPECT_EQ(hand->activeSelf() && handSprite->color.a > 0.5f, level == 1)
+        << "the hand shows on the first level only";
+
+    if (level == 1) {
+      app().Screenshot(ScreenshotPath("half_picture_" + std::string(v.gameName)));
+      // On a half of another picture: one wrong sound and back to its place.
+      Half wrong;
+      for (auto& u : upper)
+        if (NameOf(u) != NameOf(lower[0])) wrong = u;
+      const engine::Vec3 home = At(lower[0]);
+      app().audio().ClearRecord();
+      app().Drag(*lower[0], At(wrong), 0.4f);
+      app().StepSeconds(0.3f);
+      EXPECT_EQ(Count(IsWrongClip), 1);
+      EXPECT_LT((At(lower[0]) - home).Length(), 0.01f);
+      EXPECT_FALSE(hand->activeSelf()) << "the first drag ends the hand for good";
+      // On nothing: back without a sound.
+      app().audio().ClearRecord();
+      app().Drag(*lower[0], {0, 0, 0}, 0.4f);
+      app().StepSeconds(0.3f);
+      EXPECT_TRUE(app().audio().PlayedClips().empty());
+      EXPECT_LT((At(lower[0]) - home).Length(), 0.01f);
+    }
+
+    for (int pair = 0; pair < 4; ++pair) {
+      SCOPED_TRACE("pair " + std::to_string(pair));
+      // Lower halves onto upper ones and upper halves onto lower ones, by turns.
+      const bool fromLower = pair % 2 == 0;
+      // On the second level the first drop lands between the partner and the neighbour that
+      // is checked before it, touching both: the partner wins and no wrong sound plays.
+      const bool between = level == 2 && pair == 0;
+      const auto& partnerRow = fromLower ? upper : lower;
+      auto indexIn = [](const std::vector<Half>& row, const Half& h) {
+        return static_cast<size_t>(std::find(row.begin(), row.end(), h) - row.begin());
+      };
+      Half dragged;
+      for (auto& h : fromLower ? lower : upper)
+        if (!dragged && Draggable(h) && (!between || indexIn(partnerRow, PartnerOf(h, partnerRow)) > 0))
+          dragged = h;
+      ASSERT_TRUE(dragged);
+      Half partner = PartnerOf(dragged, partnerRow);
+      ASSERT_TRUE(partner);
+      engine::Vec3 target = At(partner);
+      if (between) {
+        const size_t p = indexIn(partnerRow, partner);
+        const size_t neighbour = p == 3 ? 1 : 0;  // the rows run 3, 1, 0, 2 from left to right
+        ASSERT_LT(neighbour, p);
+        target = (At(partner) + At(partnerRow[neighbour])) * 0.5f;
+      }
+      app().audio().ClearRecord();
+      app().Drag(*dragged, target, 0.4f);
+      app().StepSeconds(1.0f);
+      EXPECT_EQ(Count(IsWrongClip), 0);
+      EXPECT_EQ(Alpha(dragged), 0.0f) << "the dragged half disappears";
+      EXPECT_FALSE(Draggable(dragged));
+      EXPECT_FALSE(Draggable(partner));
+      const std::string picture = NameOf(partner);
+      EXPECT_EQ(picture.find("Image"), std::string::npos) << "the partner shows the whole picture";
+      EXPECT_TRUE(Heard(WordClip(picture)));
+      const float scale = std::string(v.gameName) == "HalfObjects_Vehicles" ? 1.2f : 1.3f;
+      EXPECT_NEAR(partner->transform().localScale().x, scale, 1e-4);
+      EXPECT_NEAR(At(partner).y, 0.0f, 1e-3) << "the whole picture stands at mid-height";
+    }
+    if (level == 1) app().Screenshot(ScreenshotPath("half_picture_" + std::string(v.gameName) + "_done"));
+  }
+
+  ASSERT_TRUE(app().RunUntil([&] { return Game().level() == 0; }, 8)) << "victory after the third level";
+  app().StepSeconds(0.3f);  // the praise clip loads
+  EXPECT_EQ(Count(IsCompletionClip), 1);
+  EXPECT_TRUE(GameLoader::Instance()->touchBlockPanel->activeSelf());
+  EXPECT_TRUE(ReachScene("GameSelectionScene", 9));
+  EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HalfPictures, HalfPictureTest,
+    ::testing::Values(Variant{"HalfObjects_Food", {"food", "fruits", "vegetables"}},
+                      Variant{"HalfObjects_Animals", {"wildanimals", "domestic"}},
+                      Variant{"HalfObjects_Birds", {"birds"}}, Variant{"HalfObjects_Clothes", {"clothes"}},
+                      Variant{"HalfObjects_Vegetables", {"vegetables"}},
+                      Variant{"HalfObjects_Furniture", {"furniture"}}, Variant{"HalfObjects_Toys", {"toys"}},
+                      Variant{"HalfObjects_Vehicles", {"vehicles"}}, Variant{"HalfObjects_Random", {}}),
+    [](const auto& info) { return std::string(info.param.gameName); });
+
+}  // namespace
+}  // namespace Zentaly::Games::Matching
