@@ -7,6 +7,8 @@
 
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
+#include "core/pictures/data_provider.h"
+#include "engine/assets/catalogue.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/matching/memory_cards/listed_game_test_support.h"
@@ -52,6 +54,23 @@ class MemoryCardsTest : public Testing::ListedGameTest, public ::testing::WithPa
     std::map<std::string, std::vector<engine::Object*>> pairs;
     for (auto& card : Game().cardsInPlay()) pairs[PictureOf(*card)].push_back(card.Get());
     return pairs;
+  }
+  // Turns up every pair of `pairs`, one after the other, and hears each one's word.
+  void PlayPairs(const std::map<std::string, std::vector<engine::Object*>>& pairs) {
+    for (auto& [picture, cards] : pairs) {
+      size_t left = Game().cardsInPlay().size();
+      app().Tap(*cards[0]);
+      app().Tap(*cards[1]);
+      ASSERT_TRUE(app().RunUntil([&] { return Game().cardsInPlay().size() == left - 2; }, 3)) << picture;
+      EXPECT_TRUE(Heard(WordClip(picture))) << picture;
+      EXPECT_TRUE(FaceUp(*cards[0]) && FaceUp(*cards[1])) << "a found pair stays up";
+      ASSERT_TRUE(app().RunUntil(
+          [&] {
+            auto& in = Game().cardsInPlay();
+            return std::all_of(in.begin(), in.end(), [](auto& c) { return Tappable(*c); });
+          },
+          2));
+    }
   }
   // Waits until the turn-down of the level's start has ended and every card can be tapped.
   bool WaitUntilPlayable() {
@@ -119,6 +138,8 @@ TEST_P(MemoryCardsTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
           app().RunUntil([&] { return !FaceUp(*a) && !FaceUp(*b) && Tappable(*a) && Tappable(*b); }, 3));
       EXPECT_TRUE(HeardPrefix("good try") || HeardPrefix("keep going") || HeardPrefix("try again"));
       EXPECT_EQ(Game().cardsInPlay().size(), static_cast<size_t>(2 * v.pairs));
+      // The first tap ended the hint once its pulse had run out.
+      for (auto& card : Game().cards()) EXPECT_NEAR(card->transform().localScale().x, 0.9f, 1e-4f);
 
       // A card tapped twice is one card: it never makes a pair with itself.
       app().Tap(*a);
@@ -133,20 +154,7 @@ TEST_P(MemoryCardsTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
       EXPECT_TRUE(Heard(WordClip(it->first)));
       pairs.erase(it);
     }
-    for (auto& [picture, cards] : pairs) {
-      size_t left = Game().cardsInPlay().size();
-      app().Tap(*cards[0]);
-      app().Tap(*cards[1]);
-      ASSERT_TRUE(app().RunUntil([&] { return Game().cardsInPlay().size() == left - 2; }, 3)) << picture;
-      EXPECT_TRUE(Heard(WordClip(picture))) << picture;
-      EXPECT_TRUE(FaceUp(*cards[0]) && FaceUp(*cards[1])) << "a found pair stays up";
-      ASSERT_TRUE(app().RunUntil(
-          [&] {
-            auto& in = Game().cardsInPlay();
-            return std::all_of(in.begin(), in.end(), [](auto& c) { return Tappable(*c); });
-          },
-          2));
-    }
+    PlayPairs(pairs);
     app().StepSeconds(1.1f);
     EXPECT_TRUE(HeardPrefix("amazing!") || HeardPrefix("good answer!") || HeardPrefix("good job!"));
   }
@@ -157,6 +165,45 @@ TEST_P(MemoryCardsTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   EXPECT_TRUE(GameLoader::Instance()->touchBlockPanel->activeSelf());
   ASSERT_TRUE(ReachScene("GameSelectionScene", 8));
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+class MemoryCardsShortDealTest : public MemoryCardsTest {};
+
+// Fewer pictures than the grid asks for: one set of two for a game of three levels of
+// three pairs. Every level is dealt from that set, the two cards left over sit out, and
+// the dealing ends. The back button leaves in the middle of a level.
+TEST_F(MemoryCardsShortDealTest, DealsWhatArrivedAndLeavesByTheBackButton) {
+  ASSERT_TRUE(OpenFromList("Memory", "2X3"));
+  ASSERT_TRUE(app().RunUntil([&] { return MMGameHandler::Instance() != nullptr; }, 2));
+  MMGameHandler& game = *MMGameHandler::Instance();
+  ASSERT_TRUE(game.cardsInPlay().empty()) << "the pictures have not arrived yet";
+  CommonData::DataProvider::GetInstance().ReleaseAddressablesAssets();  // they never will
+  const auto& names = CommonData::DataProvider::allImages();
+  CommonData::SpriteSets sets = {{}};
+  for (int i : {0, 1})
+    sets[0].push_back(
+        engine::Catalogue::Get().LoadSprite(std::string("AllImages/") + names[i].name()).result());
+  ASSERT_TRUE(sets[0][0] && sets[0][1]);
+  game.OnComplete(sets);
+
+  for (int level = 0; level < 2; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    ASSERT_TRUE(
+        app().RunUntil([&] { return GameCounter::counter == level && game.cardsInPlay().size() == 4u; }, 10));
+    ASSERT_TRUE(WaitUntilPlayable());
+    int shown = 0;
+    for (auto& card : game.cards()) shown += card->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 4) << "the cards without a picture sit out";
+    auto pairs = PairsInPlay();
+    EXPECT_EQ(pairs.size(), 2u);
+    PlayPairs(pairs);
+  }
+  ASSERT_TRUE(
+      app().RunUntil([&] { return GameCounter::counter == 2 && game.cardsInPlay().size() == 4u; }, 10));
+  ASSERT_TRUE(WaitUntilPlayable());
+  app().Tap(*app().Find("BackButton"));
+  ASSERT_TRUE(ReachScene("GameSelectionScene"));
+  EXPECT_FALSE(Heard("completion_clap"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListEntries, MemoryCardsTest,
