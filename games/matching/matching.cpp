@@ -7,6 +7,7 @@ void RegisterMatchingTemplates() {
   RegisterMatchTheFoodTemplate();
   RegisterMatchTheVehicleTemplate();
   RegisterMatchIdenticalNumbersTemplate();
+  RegisterShadowMatchingTemplate();
 }
 
 }  // namespace Zentaly::Games::Matching

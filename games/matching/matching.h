@@ -11,5 +11,6 @@ void RegisterDragToSpotTemplates();
 void RegisterMatchTheFoodTemplate();
 void RegisterMatchTheVehicleTemplate();
 void RegisterMatchIdenticalNumbersTemplate();
+void RegisterShadowMatchingTemplate();
 
 }  // namespace Zentaly::Games::Matching

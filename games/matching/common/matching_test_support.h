@@ -38,7 +38,6 @@ class MatchingGameTest : public ::testing::Test {
     options.catalogueDir = built.string();
     app_ = std::make_unique<engine::testing::HeadlessApp>(options);
     zentaly::BuildApp(app_->engine());
-    RegisterMatchingTemplates();
     app_->engine().LoadScene(0);
     app_->Step();
     ASSERT_TRUE(ReachScene("MainScene", 20)) << "the splash leads to the main screen";

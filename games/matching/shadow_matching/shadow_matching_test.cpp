@@ -1,0 +1,128 @@
+#include "games/matching/shadow_matching/shadow_matching.h"
+
+#include <gtest/gtest.h>
+
+#include "core/touch/drag_drop_handler.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/matching/common/matching_test_support.h"
+
+namespace Zentaly::Games::Matching::Testing {
+namespace {
+
+struct ShadowCase {
+  const char* gameName;
+  const char* category;  // every picture of the game is of it
+};
+
+const ShadowCase kCases[] = {
+    {"ShadowMatching_Birds", "birds"},
+    {"ShadowMatching_DomesticAnimals", "domestic"},
+    {"ShadowMatching_Fruits", "fruits"},
+};
+
+engine::SpriteRenderer* R(const engine::Handle<engine::Object>& o) {
+  return o->GetComponent<engine::SpriteRenderer>();
+}
+std::string Name(const engine::Handle<engine::Object>& o) { return R(o)->sprite->name; }
+std::string ObjectOf(const std::string& picture) {
+  size_t a = picture.find('_'), b = picture.find('_', a + 1);
+  return picture.substr(a + 1, b - a - 1);
+}
+std::string WordClip(const std::string& picture) {
+  size_t a = picture.find('_'), b = picture.find('_', a + 1);
+  std::string word = picture.substr(a + 1, b - a - 1);
+  std::replace(word.begin(), word.end(), '-', ' ');
+  return word + "_Nubo";
+}
+
+class ShadowMatchingTest : public MatchingGameTest, public ::testing::WithParamInterface<ShadowCase> {
+ protected:
+  static bool Draggable(ShadowMatching& game) {
+    return game.objects().size() == 3 && game.objects()[2]->GetComponent<DragDropHandler>() != nullptr;
+  }
+  // A shadow of another object; or a still dark shadow of the picture's object, one of
+  // another drawing of it when there is one (two drawings of an object look alike).
+  static engine::Object* ShadowOf(ShadowMatching& game, const std::string& name, bool own) {
+    engine::Object* pick = nullptr;
+    for (auto& s : game.shadows()) {
+      if ((ObjectOf(Name(s)) == ObjectOf(name)) != own) continue;
+      if (!own) return s.Get();
+      if (R(s)->color.a > 0.99f) continue;
+      if (!pick || Name(s) != name) pick = s.Get();
+    }
+    return pick;
+  }
+  static bool HandShown(ShadowMatching& game) {
+    engine::Object* hand = game.TutorialHand.Get();
+    auto* sprite = hand ? hand->GetChild(0)->GetChild(0)->GetComponent<engine::SpriteRenderer>() : nullptr;
+    return hand && hand->activeInHierarchy() && sprite && sprite->color.a > 0.99f;
+  }
+};
+
+TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheList) {
+  const ShadowCase& c = GetParam();
+  OpenMatchingList();
+  ASSERT_TRUE(OpenFromList(c.gameName));
+  auto* game = app().FindComponent<ShadowMatching>();
+  ASSERT_NE(game, nullptr);
+
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_TRUE(app().RunUntil(
+        [&] {
+          return game->level() == level && Draggable(*game) &&
+                 TimesHeard("find the correct shadow_Nubo") == level;
+        },
+        15))
+        << "level " << level;
+    app().StepSeconds(0.5f);
+    EXPECT_EQ(HandShown(*game), level == 1) << "the hand shows the way in the first level only";
+    for (auto& s : game->shadows()) {
+      EXPECT_NEAR(R(s)->color.a, 0.5f, 1e-4f) << "a shadow is the picture in black at half opacity";
+      EXPECT_EQ(Name(s).rfind(c.category, 0), 0u) << Name(s);
+    }
+    if (level == 1) {
+      app().Screenshot(ScreenshotPath(std::string("shadow_matching_") + c.category));
+      // A picture on another picture's shadow: encouragement, and back where it was.
+      auto& first = game->objects()[0];
+      engine::Vec3 home = first->transform().localPosition(), scale = first->transform().localScale();
+      app().Drag(*first, ShadowOf(*game, Name(first), false)->transform().position(), 0.4f);
+      app().Step(2);
+      EXPECT_TRUE(HeardWrong());
+      EXPECT_LT((first->transform().localPosition() - home).Length(), 1e-3f);
+      EXPECT_LT((first->transform().localScale() - scale).Length(), 1e-4f);
+      EXPECT_FALSE(HandShown(*game)) << "a drag stops the hand for good";
+      EXPECT_NEAR(R(first)->color.a, 1.0f, 1e-4f);
+
+      // A short tap moves nothing.
+      app().Tap(*first);
+      app().Step(2);
+      EXPECT_LT((first->transform().localPosition() - home).Length(), 1e-3f);
+    }
+    for (auto& picture : game->objects()) {
+      std::string name = Name(picture);
+      engine::Object* shadow = ShadowOf(*game, name, true);
+      ASSERT_NE(shadow, nullptr);
+      app().Drag(*picture, shadow->transform().position(), 0.4f);
+      app().StepSeconds(0.6f);
+      EXPECT_TRUE(Heard(WordClip(name))) << name;
+      EXPECT_NEAR(shadow->GetComponent<engine::SpriteRenderer>()->color.r, 1.0f, 1e-4f)
+          << "the shadow shows the picture";
+      EXPECT_NEAR(R(picture)->color.a, 0.0f, 1e-4f);
+      EXPECT_EQ(picture->GetComponent<DragDropHandler>(), nullptr)
+          << "a placed picture cannot be dragged again";
+    }
+  }
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 8));
+  app().Step(2);
+  EXPECT_TRUE(HeardCompletion());
+  EXPECT_TRUE(app().FindComponent<ShadowMatching>() != nullptr);
+  ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
+  EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ShadowMatchingTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.gameName); });
+
+}  // namespace
+}  // namespace Zentaly::Games::Matching::Testing
