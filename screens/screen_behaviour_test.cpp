@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/categories/category_button_handler.h"
@@ -16,6 +17,7 @@
 #include "screens/main/main_screen_handler.h"
 #include "screens/main/parallax_handler.h"
 #include "screens/screens_test_support.h"
+#include "screens/settings/settings_handler.h"
 #include "screens/splash/splash_screen_handler.h"
 
 namespace Zentaly::Screens {
@@ -323,6 +325,20 @@ TEST_F(ScreenTest, TheAdultCornersOpenOnlyThroughTheParentalGate) {
   EXPECT_TRUE(warnings.Has("Scene not available yet: WorksheetScene"));
   EXPECT_EQ(app().activeSceneName(), "MainScene");
   EXPECT_TRUE(TouchBlockHandler::Instance()->IsTouchEnabled());
+
+  // Settings: a grown-up's year slides the settings panel in.
+  app().Tap(*app().Find("SettingsButton"));
+  app().StepSeconds(0.8f);
+  TypeYear(app(), "1990");
+  app().StepSeconds(1.0f);
+  auto* settings = MainApp::Settings::SettingsHandler::Instance();
+  ASSERT_NE(settings, nullptr);
+  engine::Object* panel = settings->settingsPanel.Get();
+  ASSERT_TRUE(panel && panel->activeInHierarchy());
+  EXPECT_NEAR(engine::RectTransform::Of(*panel).anchoredPosition().y, 0.0f, 1.0f);
+  app().Screenshot(Testing::ScreenshotPath("main_settings"));
+  settings->HideSettings();
+  app().StepSeconds(1.0f);
 
   // Feedback, from the category list, likewise.
   app().Tap(*app().Find("CategoriesButton"));

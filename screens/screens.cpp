@@ -5,6 +5,7 @@
 #include "engine/assets/template.h"
 #include "screens/categories/category_selection_scene.h"
 #include "screens/common/list_scene.h"
+#include "screens/feedback/feedback_screen.h"
 #include "screens/game_list/game_selection_scene.h"
 #include "screens/main/main_scene.h"
 #include "screens/splash/splash_scene.h"
@@ -30,6 +31,7 @@ void RegisterScreens(engine::Engine& engine) {
   add(ZentalyScenes::CategorySelectionScene, BuildCategorySelectionScene);
   add(ZentalyScenes::GameSelectionScene, BuildGameSelectionScene);
   add(ZentalyScenes::GameScene, BuildGameScene);
+  add(ZentalyScenes::FeedBackScene, BuildFeedbackScene);
 }
 
 }  // namespace Zentaly::Screens

@@ -20,7 +20,8 @@ using Zentaly::SceneManagement::ZentalyScenes;
 void DailyPathHandler::Start() {
   if (auto* p = hideScenePanel.Get()) p->SetActive(false);
   if (auto* b = backBtn.Get()) b->transform().SetLocalScale(AppConstants::ZeroScale);
-  if (auto* generator = DailyPathGenerator::Instance()) generator->LoadJson(Bind(&DailyPathHandler::OnDataGenerated));
+  if (auto* generator = DailyPathGenerator::Instance())
+    generator->LoadJson(Bind(&DailyPathHandler::OnDataGenerated));
 }
 
 void DailyPathHandler::OnDestroy() {
@@ -45,7 +46,8 @@ void DailyPathHandler::OnLocations(std::vector<engine::ResourceLocation> locatio
   op.Completed(*this, &DailyPathHandler::OnSpritesLoaded);
 }
 
-void DailyPathHandler::OnSpritesLoaded(engine::AsyncOperation<std::vector<std::shared_ptr<engine::Sprite>>> op) {
+void DailyPathHandler::OnSpritesLoaded(
+    engine::AsyncOperation<std::vector<std::shared_ptr<engine::Sprite>>> op) {
   if (!op.succeeded() && op.result().empty() && !_gameDataList.empty()) {
     engine::log::Error("Something went wrong: " + op.error());
     // The screen opens anyway with its back button, so the child is never left covered.
@@ -122,6 +124,7 @@ void DailyPathHandler::MarkAllGamesAsCompleted() {
   for (auto& g : _gameDataList) PlayerPrefsHandler::AddDailyPathCompletedGame(g.GameId);
   _gameDataList.clear();
   PlayerPrefsHandler::DeleteDailyPathGeneratedData();
-  if (auto* generator = DailyPathGenerator::Instance()) generator->LoadJson(Bind(&DailyPathHandler::OnDataGenerated));
+  if (auto* generator = DailyPathGenerator::Instance())
+    generator->LoadJson(Bind(&DailyPathHandler::OnDataGenerated));
   Zentaly::Screens::BlockTouch(false);
 }

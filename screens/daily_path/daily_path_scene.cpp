@@ -24,7 +24,8 @@ void BuildDailyPathScene(engine::Scene&) {
   engine::NewObject("DailyPathGenerator").AddComponent<MainApp::DailyPath::DailyPathGenerator>();
 
   engine::Object& canvas = Ui::MakeCanvas(nullptr, "Canvas", 0);
-  Ui::AddImage(Ui::MakeStretched(canvas, "Background"), UiSprite("Common/Backgrounds/Meadow"), engine::Color::White());
+  Ui::AddImage(Ui::MakeStretched(canvas, "Background"), UiSprite("Common/Backgrounds/Meadow"),
+               engine::Color::White());
   engine::Object& title = Ui::MakeRect(canvas, "Title", {0.5f, 1}, {0, -150}, {1200, 140});
   Ui::AddText(title, "Today's Games", 80, engine::Color::Hex(0x2B4A6F));
 
@@ -36,7 +37,8 @@ void BuildDailyPathScene(engine::Scene&) {
     float x = (static_cast<float>(i) - (kButtons - 1) / 2.0f) * kSpacing;
     engine::Object& slot = Ui::MakeRect(canvas, "GameButton_" + std::to_string(i), {0.5f, 0.5f}, {x, -20},
                                         {kButtonSize, kButtonSize});
-    engine::Object& indicator = Ui::MakeRect(slot, "Indicator", {0.5f, 0.5f}, {0, 0}, {kButtonSize + 40, kButtonSize + 40});
+    engine::Object& indicator =
+        Ui::MakeRect(slot, "Indicator", {0.5f, 0.5f}, {0, 0}, {kButtonSize + 40, kButtonSize + 40});
     auto& pulse = Ui::AddImage(indicator, UiSprite("UI/Frames/Frame"), engine::Color{1, 1, 1, 0.2f});
     pulse.raycastTarget = false;
     auto& button = Ui::MakeButton(slot, "Button", {0.5f, 0.5f}, {0, 0}, {kButtonSize, kButtonSize}, nullptr,
@@ -51,8 +53,8 @@ void BuildDailyPathScene(engine::Scene&) {
     b.indicatorImage = &pulse;
     handler.buttonsList.push_back(&b);
   }
-  auto& back = Ui::MakeButton(canvas, "BackButton", {0, 1}, {110, -110}, {150, 150}, UiSprite("UI/Buttons/Back"),
-                              engine::Color::White());
+  auto& back = Ui::MakeButton(canvas, "BackButton", {0, 1}, {110, -110}, {150, 150},
+                              UiSprite("UI/Buttons/Back"), engine::Color::White());
   back.onClick.Add(handler, &DailyPathHandler::OnBackPressed);
   handler.backBtn = back.object().handle();
   engine::Object& hide = Ui::MakeStretched(canvas, "HideScenePanel");

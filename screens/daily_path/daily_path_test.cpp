@@ -8,11 +8,11 @@
 #include "core/game_host/game_loader.h"
 #include "core/prefs/player_prefs_handler.h"
 #include "core/scenes/scene_handler.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "screens/daily_path/daily_path_generated_data.h"
 #include "screens/daily_path/daily_path_generator.h"
 #include "screens/daily_path/daily_path_handler.h"
-#include "engine/ui/selectable.h"
-#include "engine/ui/text.h"
 #include "screens/screens_test_support.h"
 
 namespace Zentaly::MainApp::DailyPath {
@@ -37,9 +37,7 @@ class GeneratorRule : public ::testing::Test {
  protected:
   engine::testing::HeadlessApp app{{.openCatalogue = false}};
   DailyPathGenerator* generator = nullptr;
-  void SetUp() override {
-    generator = &engine::NewObject("g").AddComponent<DailyPathGenerator>();
-  }
+  void SetUp() override { generator = &engine::NewObject("g").AddComponent<DailyPathGenerator>(); }
   std::vector<std::string> Ids(const std::vector<GameButtonInfo>& games) {
     std::vector<std::string> ids;
     for (auto& g : games) ids.push_back(g.gameId);
@@ -59,15 +57,16 @@ TEST_F(GeneratorRule, FirstRunTakesTheEasiestGameOfTheEasiestFiveCategories) {
 
 TEST_F(GeneratorRule, FewCategoriesGiveSeveralGamesEach) {
   generator->SetLists({List({Entry("a1", 1), Entry("a2", 2), Entry("a3", 3)}),
-                       List({Entry("b1", 1), Entry("b2", 2), Entry("b3", 3)}), List({Entry("c1", 1), Entry("c2", 2)})});
+                       List({Entry("b1", 1), Entry("b2", 2), Entry("b3", 3)}),
+                       List({Entry("c1", 1), Entry("c2", 2)})});
   auto ids = Ids(generator->GenerateNewDailyPathData());
   EXPECT_EQ(ids.size(), 5u);
   EXPECT_EQ(std::set<std::string>(ids.begin(), ids.end()).size(), 5u);
 }
 
 TEST_F(GeneratorRule, AUsedUpCatalogueStartsOverAtRandom) {
-  generator->SetLists({List({Entry("a1", 1), Entry("a2", 2), Entry("a3", 3)}), List({Entry("b1", 1), Entry("b2", 2)}),
-                       List({Entry("c1", 1)})});
+  generator->SetLists({List({Entry("a1", 1), Entry("a2", 2), Entry("a3", 3)}),
+                       List({Entry("b1", 1), Entry("b2", 2)}), List({Entry("c1", 1)})});
   for (const char* done : {"a1", "a2"}) PlayerPrefsHandler::AddDailyPathCompletedGame(done);
   auto ids = Ids(generator->GenerateNewDailyPathData());
   EXPECT_EQ(ids.size(), 5u);
@@ -89,15 +88,20 @@ class DailyPathScreen : public ::testing::Test {
   std::unique_ptr<engine::testing::HeadlessApp> app;
 
   void SetUp() override {
-    nlohmann::json matching = {{"categorySettings", {{"bgSound", "zentaly_game_bg_1"}, {"categorySound", "Matching"}}},
-                               {"buttons", nlohmann::json::array()}};
+    nlohmann::json matching = {
+        {"categorySettings", {{"bgSound", "zentaly_game_bg_1"}, {"categorySound", "Matching"}}},
+        {"buttons", nlohmann::json::array()}};
     nlohmann::json sorting = matching;
     std::map<std::string, CatalogueCopy::Added> images;
     for (int i = 1; i <= 7; ++i) {
       std::string id = "gid90" + std::to_string(i);
-      nlohmann::json e = {{"title", "Game " + std::to_string(i)}, {"imageName", "demo_" + id},
-                          {"prefabName", DemoDragGame::TemplateId}, {"gameName", "DemoDragGame"},
-                          {"gameType", i == 7 ? "Coming_Soon" : "Free"}, {"gameId", id}, {"difficultyRating", i}};
+      nlohmann::json e = {{"title", "Game " + std::to_string(i)},
+                          {"imageName", "demo_" + id},
+                          {"prefabName", DemoDragGame::TemplateId},
+                          {"gameName", "DemoDragGame"},
+                          {"gameType", i == 7 ? "Coming_Soon" : "Free"},
+                          {"gameId", id},
+                          {"difficultyRating", i}};
       (i <= 3 ? matching : sorting)["buttons"].push_back(e);
       images["GameButtons/demo_" + id] = {"UI/Icons/Star.png", {"ButtonImage"}, "sprite"};
     }
@@ -111,7 +115,8 @@ class DailyPathScreen : public ::testing::Test {
   }
 
   DailyPathHandler* Open() {
-    SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::DailyPathScene, false);
+    SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::DailyPathScene,
+                                                           false);
     EXPECT_TRUE(Screens::Testing::ReachScene(*app, "DailyPathScene", 10));
     auto* handler = app->FindComponent<DailyPathHandler>();
     EXPECT_TRUE(handler && handler->opened());
@@ -168,7 +173,8 @@ TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   for (size_t i = 0; i < h->games().size(); ++i)
     if (!h->games()[i].IsGameCompleted) open.push_back(static_cast<int>(i));
   ASSERT_EQ(open.size(), 4u);
-  for (int i : {open[0], open[1], open[2]}) PlayerPrefsHandler::AddDailyPathCompletedGame(h->games()[i].GameId);
+  for (int i : {open[0], open[1], open[2]})
+    PlayerPrefsHandler::AddDailyPathCompletedGame(h->games()[i].GameId);
   SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::MainScene, true);
   ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 10));
   h = Open();
@@ -187,7 +193,8 @@ TEST_F(DailyPathScreen, ANewDayBringsANewPathWithoutTheGamesWon) {
   PlayerPrefsHandler::AddDailyPathCompletedGame(won);
   // Yesterday's record.
   std::string error;
-  auto record = JsonClass::DailyPathGeneratedData::Parse(*PlayerPrefsHandler::GetDailyPathGeneratedData(), error);
+  auto record =
+      JsonClass::DailyPathGeneratedData::Parse(*PlayerPrefsHandler::GetDailyPathGeneratedData(), error);
   ASSERT_TRUE(record.has_value());
   record->date = "01/01/2000 00:00:00";
   PlayerPrefsHandler::SaveDailyPathGeneratedData(record->ToJson());
@@ -195,7 +202,8 @@ TEST_F(DailyPathScreen, ANewDayBringsANewPathWithoutTheGamesWon) {
   ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 10));
   h = Open();
   for (auto& g : h->games()) EXPECT_NE(g.GameId, won);
-  auto today = JsonClass::DailyPathGeneratedData::Parse(*PlayerPrefsHandler::GetDailyPathGeneratedData(), error);
+  auto today =
+      JsonClass::DailyPathGeneratedData::Parse(*PlayerPrefsHandler::GetDailyPathGeneratedData(), error);
   EXPECT_EQ(today->date, JsonClass::DailyPathGeneratedData::Today());
 }
 

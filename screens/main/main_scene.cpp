@@ -13,6 +13,7 @@
 #include "screens/gate/parental_gate.h"
 #include "screens/main/main_screen_handler.h"
 #include "screens/main/parallax_handler.h"
+#include "screens/settings/settings_panel.h"
 
 namespace Zentaly::Screens {
 namespace {
@@ -76,6 +77,7 @@ void BuildMainScene(engine::Scene&) {
   auto& playTap = play.AddComponent<ClickHandler>();
 
   // Settings and worksheets stand behind the parental gate.
+  BuildSettingsPanel(nullptr);
   BuildParentalGate(nullptr);
 
   // The menu page.

@@ -8,6 +8,7 @@
 #include "engine/ui/tweens.h"
 #include "screens/common/screen_helpers.h"
 #include "screens/gate/parental_gate_handler.h"
+#include "screens/settings/settings_handler.h"
 
 namespace Zentaly::MainApp::MainScreen {
 
@@ -138,9 +139,9 @@ void ParallaxHandler::OpenSettingsScene() {
   Zentaly::Screens::PlayClickSound();
   auto* gate = ParentalGate::ParentalGateHandler::Instance();
   if (!gate) return;
-  // The settings panel is not part of this build yet: a right answer is only noted.
-  gate->ShowParentalGate(
-      BindFn([] { engine::log::Warning("Settings: the settings panel is not available yet"); }));
+  gate->ShowParentalGate(BindFn([] {
+    if (auto* settings = Settings::SettingsHandler::Instance()) settings->ShowSettings();
+  }));
 }
 
 void ParallaxHandler::OpenWorkSheetsScene() {
