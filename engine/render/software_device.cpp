@@ -88,6 +88,17 @@ SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
 
 constexpr int kBandRows = 24;
 
+// ceil for values well inside the integer range, without the library call that std::ceil
+// becomes on baseline x86-64 (it showed up per span row).
+inline int CeilInt(float x) {
+  int i = static_cast<int>(x);
+  return i + (static_cast<float>(i) < x);
+}
+inline int64_t CeilInt64(double x) {
+  int64_t i = static_cast<int64_t>(x);
+  return i + (static_cast<double>(i) < x);
+}
+
 enum Sampler { kWhite, kNearest, kBilinear };
 enum Tint { kNoTint, kScalar, kRgb, kVarying };
 
@@ -797,8 +808,8 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       xr = std::max(xr, x);
     }
     if (xl > xr) continue;
-    int x0 = std::max(c0, static_cast<int>(std::ceil(xl - 0.5f)));
-    int x1 = std::min(c1, static_cast<int>(std::ceil(xr - 0.5f)));
+    int x0 = std::max(c0, CeilInt(xl - 0.5f));
+    int x1 = std::min(c1, CeilInt(xr - 0.5f));
     if (x0 >= x1) continue;
     float xc = x0 + 0.5f;
     float ox = xc - pa.x, oy = yc - pa.y;
@@ -826,10 +837,8 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * invDu;
       double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * invDu;
       if (a > b) std::swap(a, b);
-      int64_t i0 =
-          std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(a, -1.0, count + 1.0))), 0, count);
-      int64_t i1 =
-          std::clamp<int64_t>(static_cast<int64_t>(std::ceil(std::clamp(b, -1.0, count + 1.0))), 0, count);
+      int64_t i0 = std::clamp<int64_t>(CeilInt64(std::clamp(a, -1.0, count + 1.0)), 0, count);
+      int64_t i1 = std::clamp<int64_t>(CeilInt64(std::clamp(b, -1.0, count + 1.0)), 0, count);
       auto inside = [&](int64_t i) {
         int64_t t = s.u + i * s.du;
         return t >= lo && t < hi;
