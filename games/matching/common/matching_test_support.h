@@ -34,8 +34,10 @@ class MatchingGameTest : public ::testing::Test {
   void SetUp() override {
     fs::path built = engine::testing::BuiltCatalogueDir();
     if (built.empty() || !fs::exists(built / "manifest.json")) GTEST_SKIP() << "no built catalogue";
+    std::string dir = CatalogueDir();
+    if (dir.empty()) GTEST_SKIP() << "no catalogue for this test";
     engine::testing::HeadlessOptions options;
-    options.catalogueDir = built.string();
+    options.catalogueDir = dir;
     app_ = std::make_unique<engine::testing::HeadlessApp>(options);
     zentaly::BuildApp(app_->engine());
     app_->engine().LoadScene(0);
@@ -44,6 +46,8 @@ class MatchingGameTest : public ::testing::Test {
   }
 
   engine::testing::HeadlessApp& app() { return *app_; }
+  // The catalogue the app opens: the built one unless a test gives its own.
+  virtual std::string CatalogueDir() { return engine::testing::BuiltCatalogueDir().string(); }
 
   bool ReachScene(const std::string& name, float seconds = 10) {
     bool in = app().RunUntil(

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "core/game_host/game_counter.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/animator/animator.h"
@@ -13,6 +16,7 @@ namespace Zentaly::Games::Matching {
 namespace {
 
 using B5::Matching::GameHandler;
+namespace fs = std::filesystem;
 
 struct DragToSpotCase {
   const char* gameName;
@@ -106,6 +110,12 @@ TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
       EXPECT_TRUE(Touchable(*right));
       EXPECT_FALSE(hand->activeInHierarchy()) << "the first drag hides the hand";
 
+      // A tap moves nothing and says nothing.
+      app().Tap(*right);
+      app().Step(10);
+      EXPECT_LT((right->transform().position() - home).Length(), 1e-3f);
+      EXPECT_EQ(app().audio().PlayedClips().size(), heardBefore);
+
       // A wrong picture on the spot: encouragement, back home, faded and out of play.
       engine::Object* wrong = WrongOption(*game);
       ASSERT_NE(wrong, nullptr);
@@ -132,6 +142,51 @@ TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
   EXPECT_TRUE(HeardCompletion());
   ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+// A category that delivers a single picture: the provider deals five sets of that one
+// picture, every option is right, and the prompt has to repeat; the game must still play
+// through instead of redrawing forever.
+class DragToSpotSinglePictureTest : public DragToSpotTest {
+ protected:
+  std::string CatalogueDir() override {
+    fs::path built = engine::testing::BuiltCatalogueDir();
+    std::ifstream in(built / "manifest.json");
+    nlohmann::json manifest = nlohmann::json::parse(in);
+    nlohmann::json kept = nlohmann::json::array();
+    bool first = true;
+    for (auto& e : manifest["entries"]) {
+      std::string id = e["id"];
+      bool instrument = id.rfind("AllImages/music-instruments_", 0) == 0;
+      if (instrument && !first) continue;
+      if (instrument) first = false;
+      kept.push_back(e);
+    }
+    manifest["entries"] = kept;
+    for (const auto& entry : fs::directory_iterator(built))
+      if (entry.path().filename() != "manifest.json")
+        fs::create_directory_symlink(entry.path(), copy_.path() / entry.path().filename());
+    std::ofstream(copy_.path() / "manifest.json") << manifest.dump(1);
+    return copy_.path().string();
+  }
+  engine::testing::TempDir copy_;
+};
+
+TEST_F(DragToSpotSinglePictureTest, PlaysThroughWhenEveryLevelShowsTheSamePicture) {
+  OpenMatchingList();
+  ASSERT_TRUE(OpenFromList("B5_MatchMusicalInstruments"));
+  auto* game = app().FindComponent<GameHandler>();
+  ASSERT_NE(game, nullptr);
+  for (int level = 0; level < 5; ++level) {
+    ASSERT_TRUE(WaitForLevel(*game, level, "give panda the instrument he wants_Nubo")) << "level " << level;
+    EXPECT_EQ(WrongOption(*game), nullptr) << "all four show the one picture";
+    engine::Object* right = game->setObjs()[3].Get();
+    app().Drag(*right, game->placingSpot->transform().position(), 0.4f);
+    app().StepSeconds(0.6f);
+    EXPECT_FALSE(right->activeSelf());
+  }
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 12));
+  ASSERT_TRUE(ReachScene("GameSelectionScene", 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, DragToSpotTest, ::testing::ValuesIn(kCases),
