@@ -99,7 +99,29 @@ TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheL
       app().Step(2);
       EXPECT_LT((first->transform().localPosition() - home).Length(), 1e-3f);
     }
+    if (level == 2) {
+      // Dropped across two shadows, a picture fits the one of its object.
+      auto& a = game->shadows()[0];
+      auto& b = game->shadows()[1];
+      if (ObjectOf(Name(a)) != ObjectOf(Name(b))) {
+        engine::Object* picture = nullptr;
+        for (auto& p : game->objects())
+          if (ObjectOf(Name(p)) == ObjectOf(Name(b))) picture = p.Get();
+        ASSERT_NE(picture, nullptr);
+        int wrongBefore =
+            TimesHeard("good try!_Nubo") + TimesHeard("keep going!_Nubo") + TimesHeard("try again!_Nubo");
+        engine::Vec3 across = (a->transform().position() + b->transform().position()) * 0.5f;
+        app().Drag(*picture, across, 0.4f);
+        app().StepSeconds(0.6f);
+        EXPECT_NEAR(R(b)->color.r, 1.0f, 1e-4f) << "its own shadow took it";
+        EXPECT_NEAR(R(a)->color.r, 0.0f, 1e-4f);
+        EXPECT_EQ(
+            TimesHeard("good try!_Nubo") + TimesHeard("keep going!_Nubo") + TimesHeard("try again!_Nubo"),
+            wrongBefore);
+      }
+    }
     for (auto& picture : game->objects()) {
+      if (!picture->GetComponent<DragDropHandler>()) continue;  // already placed
       std::string name = Name(picture);
       engine::Object* shadow = ShadowOf(*game, name, true);
       ASSERT_NE(shadow, nullptr);
