@@ -32,6 +32,7 @@ class SettingsPanelTest : public ::testing::Test {
       GTEST_SKIP() << "no built catalogue";
     Launch();
   }
+  void TearDown() override { engine::Settings::Instance().Unset(engine::Settings::kSupportEmail); }
 
   // Starts the app (again) on the same data folder.
   void Launch() {
@@ -134,7 +135,6 @@ TEST_F(SettingsPanelTest, SupportMailCarriesElevenLineBreaksThenTheDeviceBlock) 
                                           0),
             0u)
       << recorder->runs[0].at(1);
-  engine::Settings::Instance().Unset(engine::Settings::kSupportEmail);
 }
 
 TEST_F(SettingsPanelTest, RateUsOnlyRecordsTheStorePage) {
