@@ -442,15 +442,15 @@ class Manager {
     if (!dirty_) return;
     dirty_ = false;
     std::erase_if(top_, [](Record* r) { return r->killed || r->parent; });
-    for (auto it = records_.begin(); it != records_.end();) {
-      Record* r = it->second.get();
-      Record* root = r;
+    // Every root is found before anything is freed: a sequence erased first would leave its
+    // steps pointing at freed memory when the walk reaches them.
+    std::vector<uint64_t> doomed;
+    for (const auto& [id, record] : records_) {
+      Record* root = record.get();
       while (root->parent) root = root->parent;
-      if (root->killed)
-        it = records_.erase(it);
-      else
-        ++it;
+      if (root->killed) doomed.push_back(id);
     }
+    for (uint64_t id : doomed) records_.erase(id);
   }
 
   // Starts counting from this moment: before the pass it gets nothing in this frame; within
