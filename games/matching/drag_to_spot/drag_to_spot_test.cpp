@@ -95,8 +95,7 @@ TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
       app().StepSeconds(3.2f);
       auto* hand = HandInstructionHandler::Instance()->hand();
       EXPECT_TRUE(hand && hand->activeInHierarchy()) << "the hand hint after the instruction";
-      if (level == 0 && std::string(c.gameName) == "B5_MatchToys")
-        app().Screenshot(ScreenshotPath("drag_to_spot_toys"));
+      app().Screenshot(ScreenshotPath(std::string("drag_to_spot_") + c.gameName));
 
       // A drop beside the spot goes back silently and stays touchable.
       engine::Object* right = RightOption(*game);
