@@ -57,8 +57,6 @@ void MMGameHandler::Start() {
     return;
   }
   currentGameTypeObj = container->handle();
-  CommonData::DataProvider::GetInstance().GetRandomImages(noOfImages, GAME_REPETITION,
-                                                          Bind(&MMGameHandler::OnComplete), true);
   GameCounter::Init(GAME_REPETITION);
 
   for (engine::Object* card : container->children()) {
@@ -71,6 +69,9 @@ void MMGameHandler::Start() {
 
   if (GameLoader* host = GameLoader::Instance())
     host->OnBackButtonClickHandler.Add(*this, &MMGameHandler::OnBackButtonClicked);
+  // Asked for last, so that a delivery from the cache finds the grid and the count ready.
+  CommonData::DataProvider::GetInstance().GetRandomImages(noOfImages, GAME_REPETITION,
+                                                          Bind(&MMGameHandler::OnComplete), true);
 }
 
 void MMGameHandler::OnComplete(CommonData::SpriteSets sets) {
