@@ -81,6 +81,9 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   app().Screenshot(Testing::ScreenshotPath("splash"));
   ASSERT_TRUE(ReachScene("MainScene"));
   EXPECT_TRUE(Testing::Heard(app(), "zentaly_app_bg"));
+  // The first visit of a run opens on the home page, its small buttons hidden.
+  EXPECT_EQ(app().FindComponent<ParallaxHandler>()->currentScreen(), ParallaxHandler::Screens::HomeScreen);
+  EXPECT_LT(app().Find("BackButton")->transform().localScale().x, 0.01f);
   app().Screenshot(Testing::ScreenshotPath("main_home"));
 
   // The play button of the home page slides to the menu page.
@@ -139,9 +142,18 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
       app().RunUntil([&] { return GameLoader::Instance() && GameLoader::Instance()->sceneOpened(); }, 5));
   app().StepSeconds(1.0f);
   app().PressBack();
+  // The row comes in from the left of where it was left and slides there.
+  ASSERT_TRUE(app().RunUntil(
+      [&] {
+        auto* list = app().FindComponent<GameSelectionHandler>();
+        return app().activeSceneName() == "GameSelectionScene" && list && list->sceneLoaded();
+      },
+      6));
+  app().Step();
+  scroll = app().FindComponent<engine::ScrollRect>();
+  EXPECT_LT(scroll->horizontalNormalizedPosition(), saved - 0.2f);
   ASSERT_TRUE(ReachScene("GameSelectionScene"));
   app().StepSeconds(1.5f);
-  scroll = app().FindComponent<engine::ScrollRect>();
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), saved, 1e-3f);
   EXPECT_EQ(Testing::TimesHeard(app(), "Matching"), 1);
 
@@ -152,6 +164,8 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   app().PressBack();
   ASSERT_TRUE(ReachScene("MainScene"));
   EXPECT_EQ(app().FindComponent<ParallaxHandler>()->currentScreen(), ParallaxHandler::Screens::MainScreen);
+  app().StepSeconds(0.5f);
+  EXPECT_FLOAT_EQ(app().Find("BackButton")->transform().localScale().x, 1.0f) << "the small buttons are back";
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
 }
 
