@@ -1,5 +1,7 @@
 #include "games/matching/half_picture/half_objects.h"
 
+#include <cmath>
+
 #include "core/audio/audio_handler.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"

@@ -111,6 +111,7 @@ void RowMatchingGame::LoadGame() {
   columns_ = std::min(static_cast<int>(questions_.size()), static_cast<int>(levelImgs_.size()));
   levelImgs_.resize(columns_);
 
+  placedColumn_.assign(options_.size(), -1);
   std::vector<SpriteRef> questionImgs = levelImgs_, optionImgs = levelImgs_;
   DealRows(variant_.accept, questionImgs, optionImgs);
   for (int i = 0; i < static_cast<int>(questions_.size()); ++i) {
@@ -284,6 +285,7 @@ bool RowMatchingGame::CheckAns(engine::Object& gameObj) {
     if (auto* drag = gameObj.GetComponent<DragDropHandler>()) engine::Destroy(drag);
     isCorrectObjMatched_ = true;
     matchedObj_ = c;
+    placedColumn_[option - options_.data()] = c;
     return true;
   }
   return false;
@@ -370,7 +372,7 @@ void RowMatchingGame::RemoveObjsAnim() {
     leave(at, questions_[c].GameObj, offset);
     leave(at, answers_[c].GameObj, offset);
     for (int i = 0; i < columns_; ++i)
-      if (options_[i].SpriteName == questions_[c].SpriteName) leave(at, options_[i].GameObj, offset);
+      if (placedColumn_[i] == c) leave(at, options_[i].GameObj, offset);
   }
   if (variant_.optionsOnPanel && optionsPanel)
     sequence.Append(tween::MoveX(*this, optionsPanel,

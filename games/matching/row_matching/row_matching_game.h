@@ -97,6 +97,9 @@ class RowMatchingGame : public engine::Component {
   bool isCorrectObjMatched_ = false;
   bool isGamePaused_ = false;
   int matchedObj_ = -1;  // column of the last right drop
+  // The column each option was placed in (-1: not yet), so that two options of one
+  // picture each leave with their own column.
+  std::vector<int> placedColumn_;
   engine::Handle<engine::Object> currentObj_;
 };
 
