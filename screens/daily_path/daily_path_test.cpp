@@ -105,10 +105,17 @@ class DailyPathScreen : public ::testing::Test {
       (i <= 3 ? matching : sorting)["buttons"].push_back(e);
       images["GameButtons/demo_" + id] = {"UI/Icons/Star.png", {"ButtonImage"}, "sprite"};
     }
-    catalogue = std::make_unique<CatalogueCopy>(
-        std::map<std::string, std::string>{{"Lists/GameButtons_Matching", matching.dump()},
-                                           {"Lists/GameButtons_Sorting", sorting.dump()}},
-        images);
+    // Only these two lists hold games, so the path is made of the demo game alone.
+    std::map<std::string, std::string> lists;
+    nlohmann::json empty = matching;
+    empty["buttons"] = nlohmann::json::array();
+    for (const char* name : {"Matching", "Sorting", "WHQuestions", "LearnNewWords", "Letters",
+                             "ReceptiveLanguage", "Puzzles", "JigsawPuzzles", "SequencingAndPatterns",
+                             "Coloring", "Memory", "NumbersAndCounting", "SocialGames"})
+      lists[std::string("Lists/GameButtons_") + name] = empty.dump();
+    lists["Lists/GameButtons_Matching"] = matching.dump();
+    lists["Lists/GameButtons_Sorting"] = sorting.dump();
+    catalogue = std::make_unique<CatalogueCopy>(lists, images);
     if (!catalogue->ok()) GTEST_SKIP() << "no built catalogue";
     app = Screens::Testing::StartApp(catalogue->dir());
     ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 20));
