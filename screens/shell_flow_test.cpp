@@ -11,6 +11,7 @@
 #include "screens/categories/category_button_handler.h"
 #include "screens/categories/category_selection_handler.h"
 #include "screens/game_list/game_button_handler.h"
+#include "screens/game_list/game_buttons.h"
 #include "screens/game_list/game_selection_handler.h"
 #include "screens/main/parallax_handler.h"
 #include "screens/screens_test_support.h"
@@ -167,6 +168,44 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   app().StepSeconds(0.5f);
   EXPECT_FLOAT_EQ(app().Find("BackButton")->transform().localScale().x, 1.0f) << "the small buttons are back";
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+// The built catalogue's own matching list, as the app ships it: every entry has its picture
+// and the first one opens its game.
+TEST(ShippedListTest, TheMatchingListShowsEveryEntryWithItsPictureAndOpensItsFirstGame) {
+  CatalogueCopy catalogue({});
+  if (!catalogue.ok()) GTEST_SKIP() << "no built catalogue";
+  std::string error;
+  auto shipped = GameButtons::Parse(Testing::BuiltFile("Lists/GameButtons_Matching.json"), error);
+  ASSERT_TRUE(shipped) << error;
+  if (shipped->buttons.empty()) GTEST_SKIP() << "the matching list has no games yet";
+  ParallaxHandler::_saveCurrentScreenIndex = 1;
+  CategorySelectionHandler::_scrollNormalizedPos = 0;
+  GameSelectionHandler::_scrollNormalizedPos = 0;
+  auto app = Testing::StartApp(catalogue.dir());
+  ASSERT_TRUE(Testing::ReachScene(*app, "MainScene"));
+  app->StepSeconds(1.0f);
+  app->Tap(*app->Find("CategoriesButton"));
+  ASSERT_TRUE(Testing::ReachScene(*app, "CategorySelectionScene"));
+  app->StepSeconds(1.0f);
+  app->Tap(*app->Find("Matching")->Find("Button"));
+  ASSERT_TRUE(Testing::ReachScene(*app, "GameSelectionScene"));
+  app->StepSeconds(1.0f);
+  app->Screenshot(Testing::ScreenshotPath("game_list_matching"));
+
+  auto buttons = app->engine().FindComponents<GameButtonHandler>();
+  ASSERT_EQ(buttons.size(), shipped->buttons.size());
+  for (auto* b : buttons) EXPECT_NE(b->gameData().ButtonSprite, nullptr) << b->gameData().Title;
+  EXPECT_TRUE(app->missingAssets().empty()) << app->missingAssets().front();
+
+  GameButtonHandler* first = buttons.front();
+  std::string bgSound = shipped->categorySettings.bgSound;
+  std::string prefab = first->gameData().PrefabName;
+  app->Tap(first->button->object());
+  ASSERT_TRUE(
+      app->RunUntil([&] { return GameLoader::Instance() && GameLoader::Instance()->sceneOpened(); }, 8));
+  EXPECT_NE(GameLoader::Instance()->game(), nullptr) << prefab;
+  EXPECT_TRUE(Testing::Heard(*app, bgSound));
 }
 
 }  // namespace
