@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/app_services.h"
+#include "core/game_host/demo_game.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/audio/sdl_audio_device.h"
@@ -13,12 +14,11 @@
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
-#include "screens/daily_path/daily_path_scene.h"
-#include "screens/screens.h"
-#include "core/game_host/demo_game.h"
 #include "games/matching/matching.h"
 #include "games/matching/memory_cards/register.h"
 #include "games/matching/row_matching/register.h"
+#include "screens/daily_path/daily_path_scene.h"
+#include "screens/screens.h"
 
 namespace zentaly {
 namespace fs = std::filesystem;

@@ -82,7 +82,8 @@ void BuildConfettiPiece(engine::TemplateBuilder& t, float fallSpeed) {
   auto root = t.Root(fallSpeed < 0 ? "ConfettiDown" : "ConfettiUp");
   root.Sprite("Common/Confetti/Piece_1", "Overlay", 20).CircleCollider(0.25f).Scale(1.6f);
   auto& tap = root.Add<VictoryObjTapHandler>();
-  for (int i = 1; i <= 8; ++i) tap.objSprites.push_back(t.Sprite("Common/Confetti/Piece_" + std::to_string(i)));
+  for (int i = 1; i <= 8; ++i)
+    tap.objSprites.push_back(t.Sprite("Common/Confetti/Piece_" + std::to_string(i)));
   tap.targetSpriteRenderer = root.Object().GetComponent<engine::SpriteRenderer>();
   tap.tapSound = t.Clip("Audios/Game/Common/Pop");
   tap.tapEffect = {"Core/StarEffect"};
@@ -99,8 +100,10 @@ void RegisterCoreTemplates() {
     root.Sprite("Common/Effects/Star", "Overlay", 30);
     root.Add<StarEffect>();
   });
-  r.Register("Core/ConfettiDown", {"CoreTemplate"}, [](engine::TemplateBuilder& t) { BuildConfettiPiece(t, -2.5f); });
-  r.Register("Core/ConfettiUp", {"CoreTemplate"}, [](engine::TemplateBuilder& t) { BuildConfettiPiece(t, 2.5f); });
+  r.Register("Core/ConfettiDown", {"CoreTemplate"},
+             [](engine::TemplateBuilder& t) { BuildConfettiPiece(t, -2.5f); });
+  r.Register("Core/ConfettiUp", {"CoreTemplate"},
+             [](engine::TemplateBuilder& t) { BuildConfettiPiece(t, 2.5f); });
   r.Register("Core/TutorialHand", {"CoreTemplate"}, [](engine::TemplateBuilder& t) {
     auto root = t.Root("TutorialHand");
     // The first child carries the animator, so the hand's position tweens and its
@@ -183,8 +186,8 @@ void BuildGameScene(engine::Scene&) {
   engine::Object& blockPanel = Ui::MakeStretched(canvas, "TouchBlockPanel");
   Ui::AddImage(blockPanel, nullptr, {0, 0, 0, 0});
   engine::Object& video = Ui::MakeStretched(canvas, "VideoPanel");
-  auto& back = Ui::MakeButton(canvas, "BackButton", {0, 1}, {110, -110}, {150, 150}, UiSprite("UI/Buttons/Back"),
-                              engine::Color::White());
+  auto& back = Ui::MakeButton(canvas, "BackButton", {0, 1}, {110, -110}, {150, 150},
+                              UiSprite("UI/Buttons/Back"), engine::Color::White());
 
   engine::Object& confetti = engine::NewObject("VictoryConfetti", &hostObj);
   auto& victory = confetti.AddComponent<GameVictoryHandler>();

@@ -3,11 +3,11 @@
 #include <cctype>
 
 #include "core/audio/audio_provider.h"
+#include "core/content/split.h"
 #include "core/game_host/game_loader.h"
 #include "core/pictures/data_provider.h"
 #include "core/prefs/player_prefs_handler.h"
 #include "engine/audio/audio_source.h"
-#include "core/content/split.h"
 #include "engine/core/log.h"
 
 namespace Zentaly {

@@ -70,8 +70,8 @@ class AudioHandler : public engine::Component {
                                                      "Correct/good job!_Nubo"};
   const std::array<const char*, 3> _wrongSounds = {"Wrong/good try!_Nubo", "Wrong/keep going!_Nubo",
                                                    "Wrong/try again!_Nubo"};
-  const std::array<const char*, 3> _completionSounds = {"Completion/marvelous!_Nubo", "Completion/perfect!_Nubo",
-                                                        "Completion/very good!_Nubo"};
+  const std::array<const char*, 3> _completionSounds = {
+      "Completion/marvelous!_Nubo", "Completion/perfect!_Nubo", "Completion/very good!_Nubo"};
 };
 
 }  // namespace Zentaly

@@ -25,7 +25,8 @@ class AudioProvider {
 
   // `owner` keeps the load alive: when it is gone the answer is dropped.
   void LoadAudio(const std::string& audioPath, engine::Component* owner, OnClip onLoadComplete);
-  void LoadSpecialAudio(const std::string& audioPath, engine::Component* owner, OnClip onSpecialAudioLoadComplete);
+  void LoadSpecialAudio(const std::string& audioPath, engine::Component* owner,
+                        OnClip onSpecialAudioLoadComplete);
 
  private:
   OnClip _onLoadComplete;

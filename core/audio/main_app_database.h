@@ -10,7 +10,7 @@ namespace engine {
 class AudioClip;
 class Catalogue;
 struct ResourceLocation;
-}
+}  // namespace engine
 
 namespace Zentaly {
 

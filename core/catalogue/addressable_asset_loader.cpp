@@ -42,15 +42,18 @@ void AddressableAssetLoader::WithLabel(const std::string& label, engine::Compone
     fn(&lists_[label]);
   };
   auto op = engine::Catalogue::Get().LoadResourceLocationsAsync(label);
-  if (owner) op.Completed(*owner, answer);
-  else op.Completed(answer);
+  if (owner)
+    op.Completed(*owner, answer);
+  else
+    op.Completed(answer);
 }
 
-void AddressableAssetLoader::Single(const std::string& label, const std::string& name, engine::Component* owner,
-                                    OnLocation done) {
+void AddressableAssetLoader::Single(const std::string& label, const std::string& name,
+                                    engine::Component* owner, OnLocation done) {
   WithLabel(label, owner, [name, done](const std::vector<Location>* list) {
     const Location* hit = list ? engine::FindByName(*list, name) : nullptr;
-    if (hit) LogMessage(hit->id);
+    if (hit)
+      LogMessage(hit->id);
     else {
       engine::log::Error("Loading failed => " + name);
       engine::Catalogue::Get().ReportMissing(name);
@@ -65,7 +68,8 @@ void AddressableAssetLoader::Many(const std::string& label, std::vector<std::str
     std::vector<Location> out;
     for (auto& n : names) {
       const Location* hit = list ? engine::FindByName(*list, n) : nullptr;
-      if (hit) out.push_back(*hit);
+      if (hit)
+        out.push_back(*hit);
       else {
         engine::log::Error("Image location missing = " + n);
         engine::Catalogue::Get().ReportMissing(n);
@@ -116,8 +120,10 @@ void AddressableAssetLoader::LoadAudio(const std::string& audioName, engine::Com
       if (done) done(op.result());
     };
     auto op = engine::Catalogue::Get().LoadClipAsync(hit->address);
-    if (!bound) op.Completed(arrived);
-    else if (engine::Component* c = self.Get()) op.Completed(*c, arrived);
+    if (!bound)
+      op.Completed(arrived);
+    else if (engine::Component* c = self.Get())
+      op.Completed(*c, arrived);
   });
 }
 

@@ -35,9 +35,12 @@ class AddressableAssetLoader {
   static AddressableAssetLoader& Instance();
 
   void GetJsonIResourcesLocation(const std::string& jsonName, engine::Component* owner, OnLocation done);
-  void GetGamePrefabIResourcesLocation(const std::string& prefabName, engine::Component* owner, OnLocation done);
-  void GetButtonSpritesIResources(std::vector<std::string> imagesList, engine::Component* owner, OnLocations done);
-  void GetCommonImagesIResources(std::vector<std::string> imagesList, engine::Component* owner, OnLocations done);
+  void GetGamePrefabIResourcesLocation(const std::string& prefabName, engine::Component* owner,
+                                       OnLocation done);
+  void GetButtonSpritesIResources(std::vector<std::string> imagesList, engine::Component* owner,
+                                  OnLocations done);
+  void GetCommonImagesIResources(std::vector<std::string> imagesList, engine::Component* owner,
+                                 OnLocations done);
   // The clip, or null (logged "Missing sound = ...") when no location matches or the load fails.
   void LoadAudio(const std::string& audioName, engine::Component* owner,
                  std::function<void(std::shared_ptr<engine::AudioClip>)> done);
@@ -51,7 +54,8 @@ class AddressableAssetLoader {
   using ListFn = std::function<void(const std::vector<Location>*)>;
   void WithLabel(const std::string& label, engine::Component* owner, ListFn fn);
   void Single(const std::string& label, const std::string& name, engine::Component* owner, OnLocation done);
-  void Many(const std::string& label, std::vector<std::string> names, engine::Component* owner, OnLocations done);
+  void Many(const std::string& label, std::vector<std::string> names, engine::Component* owner,
+            OnLocations done);
 
   std::map<std::string, std::vector<Location>> lists_;
   std::map<std::string, int> fetches_;

@@ -11,7 +11,8 @@ namespace Zentaly {
 
 std::shared_ptr<const engine::AnimatorController> AnimationController(const std::string& name) {
   static const auto table = [] {
-    auto json = nlohmann::json::parse(EmbeddedContent("animations/animator_controllers.json"), nullptr, false);
+    auto json =
+        nlohmann::json::parse(EmbeddedContent("animations/animator_controllers.json"), nullptr, false);
     if (json.is_discarded()) {
       engine::log::Error("The animation table is missing or broken");
       return std::map<std::string, std::shared_ptr<const engine::AnimatorController>>{};

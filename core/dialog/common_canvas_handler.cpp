@@ -38,7 +38,8 @@ engine::Color CommonCanvasHandler::Background() const {
 }
 
 void CommonCanvasHandler::InitPanel(engine::Object& targetPanel) {
-  if (auto* image = targetPanel.GetComponent<engine::Image>()) image->SetColor(_visibilityStates[1].PanelColor);
+  if (auto* image = targetPanel.GetComponent<engine::Image>())
+    image->SetColor(_visibilityStates[1].PanelColor);
   engine::RectTransform::Of(targetPanel).SetAnchoredPosition(_visibilityStates[1].EndPos);
 }
 
@@ -48,8 +49,8 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility panelVisibility, engine:
   engine::RectTransform& rect = engine::RectTransform::Of(targetPanel);
   // Anchored positions on both sides of the test (a world position never equals the
   // canvas-unit end point, so a repeated request would slide the panel again).
-  if ((rect.anchoredPosition() - state.EndPos).Length() < 0.01f && targetPanel.activeSelf() ==
-      (panelVisibility == PanelVisibility::Show))
+  if ((rect.anchoredPosition() - state.EndPos).Length() < 0.01f &&
+      targetPanel.activeSelf() == (panelVisibility == PanelVisibility::Show))
     return;
   if (auto* t = TouchBlockHandler::Instance()) t->BlockTouch(true);
   targetPanel.SetActive(true);
@@ -70,8 +71,8 @@ void CommonCanvasHandler::SetVisibility(PanelVisibility panelVisibility, engine:
                  .SetTarget(rect)
                  .SetEase(hide ? engine::tween::Ease::InBack : engine::tween::Ease::OutBack))
       .Join(engine::tween::To(
-          *this, [this] { return Background(); }, [this](engine::Color c) { SetBackground(c); }, state.PanelColor,
-          Duration));
+          *this, [this] { return Background(); }, [this](engine::Color c) { SetBackground(c); },
+          state.PanelColor, Duration));
   if (hide)
     seq.AppendCallback([this, panel] {
       if (auto* b = backgroundPanel.Get()) b->SetActive(false);

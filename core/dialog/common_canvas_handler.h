@@ -35,8 +35,8 @@ class CommonCanvasHandler : public engine::Component {
   void OnSceneLoaded(engine::Scene& scene);
 
   static inline engine::Handle<CommonCanvasHandler> instance_;
-  std::array<VisibilityState, 2> _visibilityStates = {{{{0, 0, 0, 0.75f}, {0, 1500}, {0, 0}},
-                                                       {{0, 0, 0, 0}, {0, 0}, {0, -1500}}}};
+  std::array<VisibilityState, 2> _visibilityStates = {
+      {{{0, 0, 0, 0.75f}, {0, 1500}, {0, 0}}, {{0, 0, 0, 0}, {0, 0}, {0, -1500}}}};
 };
 
 }  // namespace Zentaly::MainApp::CommonCanvas

@@ -76,7 +76,8 @@ void DialogHandler::ChangeVisibility(Visibility v) {
   engine::tween::Sequence seq(*this);
   if (v == Visibility::Hide) {
     SetBackground(_visibilityStates[0].PanelColor);
-    seq.Append(engine::tween::Scale(dialogPanel, state.ScaleSize, Duration).SetEase(engine::tween::Ease::InBack))
+    seq.Append(
+           engine::tween::Scale(dialogPanel, state.ScaleSize, Duration).SetEase(engine::tween::Ease::InBack))
         .Join(fade(state.PanelColor))
         .AppendCallback([this] {
           if (auto* b = backgroundPanel.Get()) b->SetActive(false);
@@ -84,7 +85,8 @@ void DialogHandler::ChangeVisibility(Visibility v) {
         });
   } else {
     SetBackground(_visibilityStates[1].PanelColor);
-    seq.Append(engine::tween::Scale(dialogPanel, state.ScaleSize, Duration).SetEase(engine::tween::Ease::OutBack))
+    seq.Append(
+           engine::tween::Scale(dialogPanel, state.ScaleSize, Duration).SetEase(engine::tween::Ease::OutBack))
         .Join(fade(state.PanelColor));
   }
   seq.OnComplete([] {

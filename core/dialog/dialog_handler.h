@@ -59,8 +59,8 @@ class DialogHandler : public engine::Component {
   static inline engine::Handle<DialogHandler> instance_;
   std::function<void()> _onPositiveButtonClick, _onNegativeButtonClick;
   bool _autoClose = true;
-  std::array<VisibilityState, 2> _visibilityStates = {{{{0, 0, 0, 0.6f}, {1, 1, 1}},
-                                                       {{0, 0, 0, 0}, {0.001f, 0.001f, 0.001f}}}};
+  std::array<VisibilityState, 2> _visibilityStates = {
+      {{{0, 0, 0, 0.6f}, {1, 1, 1}}, {{0, 0, 0, 0}, {0.001f, 0.001f, 0.001f}}}};
   Visibility target_ = Visibility::Hide;
 };
 

@@ -34,8 +34,8 @@ void DemoDragGame::Start() {
   if (auto* c = speaker->GetComponent<ClickHandler>()) c->SetAction(Bind(&DemoDragGame::OnSpeaker));
   picture->SetActive(false);
   slot->SetActive(false);
-  CommonData::DataProvider::GetInstance().GetImageByCategory(Levels, 1, Bind(&DemoDragGame::OnImages), "fruits",
-                                                             "", false, true);
+  CommonData::DataProvider::GetInstance().GetImageByCategory(Levels, 1, Bind(&DemoDragGame::OnImages),
+                                                             "fruits", "", false, true);
 }
 
 void DemoDragGame::OnImages(CommonData::SpriteSets sets) {
@@ -108,20 +108,25 @@ void DemoDragGame::OnBack() {
 }
 
 void RegisterDemoGame() {
-  engine::TemplateRegistry::Global().Register(DemoDragGame::TemplateId, {"GamePrefab"}, [](engine::TemplateBuilder& t) {
-    auto root = t.Root("DemoDragGame");
-    auto picture = root.Child("Picture").Sprite("AllImages/fruits_apple_1_green_#_eat", "Default", 5).CircleCollider(1.6f);
-    picture.Scale(0.8f);
-    picture.Add<DragDropHandler>();
-    auto slot = root.Child("Slot").Sprite("AllImages/fruits_apple_1_green_#_eat", "Default", 1).Scale(0.8f);
-    auto speaker = root.Child("Speaker").Sprite("UI/Buttons/Round_Blue", "Default", 5).At(0, 3.6f, 0).Scale(0.6f);
-    speaker.CircleCollider(1.2f);
-    speaker.Add<ClickHandler>();
-    auto& game = root.Add<DemoDragGame>();
-    game.picture = picture.Handle();
-    game.slot = slot.Handle();
-    game.speaker = speaker.Handle();
-  });
+  engine::TemplateRegistry::Global().Register(
+      DemoDragGame::TemplateId, {"GamePrefab"}, [](engine::TemplateBuilder& t) {
+        auto root = t.Root("DemoDragGame");
+        auto picture = root.Child("Picture")
+                           .Sprite("AllImages/fruits_apple_1_green_#_eat", "Default", 5)
+                           .CircleCollider(1.6f);
+        picture.Scale(0.8f);
+        picture.Add<DragDropHandler>();
+        auto slot =
+            root.Child("Slot").Sprite("AllImages/fruits_apple_1_green_#_eat", "Default", 1).Scale(0.8f);
+        auto speaker =
+            root.Child("Speaker").Sprite("UI/Buttons/Round_Blue", "Default", 5).At(0, 3.6f, 0).Scale(0.6f);
+        speaker.CircleCollider(1.2f);
+        speaker.Add<ClickHandler>();
+        auto& game = root.Add<DemoDragGame>();
+        game.picture = picture.Handle();
+        game.slot = slot.Handle();
+        game.speaker = speaker.Handle();
+      });
 }
 
 namespace {
@@ -133,7 +138,8 @@ class DemoStart : public engine::Component {
     GameLoader::Init(MainApp::GameSelection::GameData(info, nullptr, nullptr, "zentaly_game_bg_3",
                                                       SceneManagement::ZentalyScenes::SplashScreenScene));
     if (auto* audio = AudioHandler::Instance()) audio->PlaySound("MainApp/PlayGame");
-    if (auto* s = SceneManagement::SceneHandler::Instance()) s->SwitchScene(SceneManagement::ZentalyScenes::GameScene);
+    if (auto* s = SceneManagement::SceneHandler::Instance())
+      s->SwitchScene(SceneManagement::ZentalyScenes::GameScene);
   }
 
  protected:
@@ -159,8 +165,9 @@ void BuildDemoStartScene(engine::Scene&) {
   camObj.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xBFE0F7);
   engine::Object& canvas = Ui::MakeCanvas(nullptr, "Canvas", 0);
   auto& start = canvas.AddComponent<DemoStart>();
-  auto& play = Ui::MakeButton(canvas, "PlayButton", {0.5f, 0.5f}, {0, 0}, {320, 320},
-                              engine::Catalogue::Get().TemplateSprite("UI/Buttons/Play"), engine::Color::White());
+  auto& play =
+      Ui::MakeButton(canvas, "PlayButton", {0.5f, 0.5f}, {0, 0}, {320, 320},
+                     engine::Catalogue::Get().TemplateSprite("UI/Buttons/Play"), engine::Color::White());
   play.onClick.Add(start, &DemoStart::Play);
 }
 

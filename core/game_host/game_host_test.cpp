@@ -8,13 +8,13 @@
 #include "core/game_host/game_loader.h"
 #include "core/game_host/game_victory_handler.h"
 #include "core/prefs/player_prefs_handler.h"
-#include "engine/assets/catalogue.h"
-#include "engine/audio/null_audio_device.h"
-#include "engine/testing/headless_app.h"
-#include "engine/ui/graphic.h"
-#include "engine/input/input.h"
 #include "core/scenes/scene_handler.h"
 #include "core/tutorial/hand_instruction_handler.h"
+#include "engine/assets/catalogue.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/input/input.h"
+#include "engine/testing/headless_app.h"
+#include "engine/ui/graphic.h"
 
 namespace Zentaly {
 namespace {
@@ -55,9 +55,7 @@ class GameHostTest : public ::testing::Test {
     return app.FindComponent<DemoDragGame>();
   }
 
-  void DropOnSlot(DemoDragGame& game) {
-    app.Drag(*game.picture, game.slot->transform().position(), 0.4f);
-  }
+  void DropOnSlot(DemoDragGame& game) { app.Drag(*game.picture, game.slot->transform().position(), 0.4f); }
 };
 
 TEST_F(GameHostTest, PlaysToVictoryAndReturnsWithTheAppMusic) {
@@ -73,7 +71,8 @@ TEST_F(GameHostTest, PlaysToVictoryAndReturnsWithTheAppMusic) {
   engine::Vec3 start = game->picture->transform().position();
   app.DragWorld(start, {0, -3.5f, 0}, 0.3f);
   app.StepSeconds(0.5f);
-  EXPECT_TRUE(HeardPrefix("Wrong/") || HeardPrefix("good try") || HeardPrefix("keep going") || HeardPrefix("try again"));
+  EXPECT_TRUE(HeardPrefix("Wrong/") || HeardPrefix("good try") || HeardPrefix("keep going") ||
+              HeardPrefix("try again"));
   EXPECT_LT((game->picture->transform().position() - start).Length(), 0.05f);
   EXPECT_EQ(GameCounter::counter, 0);
 

@@ -148,8 +148,10 @@ void GameLoader::OnBackButtonClicked(bool) {
     audio->PlayButtonClickSound();
     audio->PlayBg("zentaly_app_bg");
   }
-  if (auto* s = SceneManagement::SceneHandler::Instance()) s->SwitchScene(_gameData.SourceScene, false);
-  else engine::Engine::Current().LoadSceneAsync(static_cast<int>(_gameData.SourceScene));
+  if (auto* s = SceneManagement::SceneHandler::Instance())
+    s->SwitchScene(_gameData.SourceScene, false);
+  else
+    engine::Engine::Current().LoadSceneAsync(static_cast<int>(_gameData.SourceScene));
 }
 
 void GameLoader::OnDestroy() {

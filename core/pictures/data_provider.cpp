@@ -77,8 +77,9 @@ const std::vector<std::string>& DataProvider::upperCaseLetters() { return T().up
 const std::vector<std::string>& DataProvider::lowerCaseLetters() { return T().lower; }
 const std::vector<std::string>& DataProvider::numbers() { return T().numbers; }
 
-std::vector<std::string> DataProvider::FilterImage(const std::string& filterType, const std::string& filterName,
-                                                   bool strictMode, bool removeDuplicates) {
+std::vector<std::string> DataProvider::FilterImage(const std::string& filterType,
+                                                   const std::string& filterName, bool strictMode,
+                                                   bool removeDuplicates) {
   std::vector<std::string> out;
   std::vector<const Core::Img*> matches;
   for (const Core::Img& img : T().allImages) {
@@ -116,12 +117,12 @@ std::vector<std::string> DataProvider::ByTag(const char* key, int count, std::st
   return list;
 }
 
-std::vector<std::string> DataProvider::GetImageNamesByCategory(int count, std::string categoryName, bool strictMode,
-                                                               bool removeDuplicates) {
+std::vector<std::string> DataProvider::GetImageNamesByCategory(int count, std::string categoryName,
+                                                               bool strictMode, bool removeDuplicates) {
   return ByTag(Core::Img::Category, count, std::move(categoryName), strictMode, removeDuplicates);
 }
-std::vector<std::string> DataProvider::GetImageNamesByObject(int count, std::string objectName, bool strictMode,
-                                                             bool removeDuplicates) {
+std::vector<std::string> DataProvider::GetImageNamesByObject(int count, std::string objectName,
+                                                             bool strictMode, bool removeDuplicates) {
   return ByTag(Core::Img::Object, count, std::move(objectName), strictMode, removeDuplicates);
 }
 std::vector<std::string> DataProvider::GetImageNamesByColor(int count, std::string colorName, bool strictMode,
@@ -144,9 +145,10 @@ std::vector<std::string> DataProvider::GetRandomImagesNames(int count) {
 }
 
 std::vector<std::string> DataProvider::GetImageNames(int, const std::string& categoryName,
-                                                     const std::string& objectName, const std::string& colorName,
-                                                     const std::string& shapeName, const std::string& functionName,
-                                                     bool strictMode) {
+                                                     const std::string& objectName,
+                                                     const std::string& colorName,
+                                                     const std::string& shapeName,
+                                                     const std::string& functionName, bool strictMode) {
   std::vector<std::vector<std::string>> lists;
   const std::pair<const char*, const std::string*> filters[] = {{Core::Img::Category, &categoryName},
                                                                 {Core::Img::Object, &objectName},
@@ -158,9 +160,8 @@ std::vector<std::string> DataProvider::GetImageNames(int, const std::string& cat
   if (lists.empty()) return {};
   std::vector<std::string> out;
   for (auto& name : lists[0]) {
-    bool everywhere = std::all_of(lists.begin() + 1, lists.end(), [&](auto& l) {
-      return std::find(l.begin(), l.end(), name) != l.end();
-    });
+    bool everywhere = std::all_of(lists.begin() + 1, lists.end(),
+                                  [&](auto& l) { return std::find(l.begin(), l.end(), name) != l.end(); });
     if (everywhere && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
   }
   ShuffleHandler::Shuffle(out);
@@ -176,16 +177,17 @@ void DataProvider::GetRandomImages(int count, int setCount, OnComplete onComplet
   LoadImagesFromAddressableAssets(names, count, setCount, "");
 }
 
-void DataProvider::GetImageByCategory(int count, int setCount, OnComplete onComplete, std::string categoryName,
-                                      const std::string& imgPath, bool strictMode, bool removeDuplicates) {
+void DataProvider::GetImageByCategory(int count, int setCount, OnComplete onComplete,
+                                      std::string categoryName, const std::string& imgPath, bool strictMode,
+                                      bool removeDuplicates) {
   _onComplete = std::move(onComplete);
   if (categoryName.empty()) categoryName = RandomValue(Core::Img::Category);
   auto names = FilterImage(Core::Img::Category, categoryName, strictMode, removeDuplicates);
   LoadImagesFromAddressableAssets(names, count, setCount, imgPath);
 }
 
-void DataProvider::GetImagesByName(std::vector<std::string>& images, int count, int setCount, OnComplete onComplete,
-                                   const std::string& path) {
+void DataProvider::GetImagesByName(std::vector<std::string>& images, int count, int setCount,
+                                   OnComplete onComplete, const std::string& path) {
   _onComplete = std::move(onComplete);
   LoadImagesFromAddressableAssets(images, count, setCount, path);
 }
@@ -216,15 +218,17 @@ void DataProvider::GetRealImagesByCategory(const std::string& categoryName, int 
   LoadImagesFromAddressableAssets(names, count, setCount, "RealImages/" + categoryName);
 }
 
-void DataProvider::LoadImagesFromAddressableAssets(std::vector<std::string>& imagesToFetch, int count, int setCount,
-                                                   const std::string& subPath) {
+void DataProvider::LoadImagesFromAddressableAssets(std::vector<std::string>& imagesToFetch, int count,
+                                                   int setCount, const std::string& subPath) {
   int required = count * setCount;
   engine::log::Info("Before Removing = " + std::to_string(imagesToFetch.size()) +
                     " Required = " + std::to_string(required));
-  if (count != 0 && static_cast<int>(imagesToFetch.size()) > required) imagesToFetch.resize(std::max(required, 0));
+  if (count != 0 && static_cast<int>(imagesToFetch.size()) > required)
+    imagesToFetch.resize(std::max(required, 0));
   engine::log::Info("After Removing Length = " + std::to_string(imagesToFetch.size()) +
                     " Required = " + std::to_string(required));
-  for (auto& name : imagesToFetch) name = std::string(ImagePath) + (subPath.empty() ? "" : subPath + "/") + name;
+  for (auto& name : imagesToFetch)
+    name = std::string(ImagePath) + (subPath.empty() ? "" : subPath + "/") + name;
 
   std::weak_ptr<DataProvider> weak = self_;
   AddressableAssets::AddressableAssetLoader::Instance().GetCommonImagesIResources(

@@ -56,9 +56,10 @@ class DataProvider {
   std::vector<std::string> GetImageNamesByFunction(int count, std::string functionName, bool strictMode,
                                                    bool removeDuplicates);
   std::vector<std::string> GetRandomImagesNames(int count);
-  std::vector<std::string> GetImageNames(int count, const std::string& categoryName, const std::string& objectName,
-                                         const std::string& colorName, const std::string& shapeName,
-                                         const std::string& functionName, bool strictMode);
+  std::vector<std::string> GetImageNames(int count, const std::string& categoryName,
+                                         const std::string& objectName, const std::string& colorName,
+                                         const std::string& shapeName, const std::string& functionName,
+                                         bool strictMode);
 
   // --- sprite sets ---
   void GetRandomImages(int count, int setCount, OnComplete onComplete, bool removeDuplicates);
@@ -69,7 +70,8 @@ class DataProvider {
   void GetUpperCaseLettersImages(int count, int setCount, OnComplete onComplete);
   void GetLowerCaseLettersImages(int count, int setCount, OnComplete onComplete);
   void GetNumberImages(int count, int setCount, OnComplete onComplete);
-  void GetRealImagesByCategory(const std::string& categoryName, int count, int setCount, OnComplete onComplete);
+  void GetRealImagesByCategory(const std::string& categoryName, int count, int setCount,
+                               OnComplete onComplete);
 
   // Forgets this provider and releases its most recent load.
   void ReleaseAddressablesAssets();

@@ -11,7 +11,9 @@ Img::Img(const std::string& name) {
   auto fields = SplitText(name, '_');
   if (fields.size() != 6) engine::log::Error("Error = " + name);
   ImageData[Name] = {name};
-  auto field = [&](size_t i) { return i < fields.size() ? SplitText(fields[i], '$') : std::vector<std::string>{}; };
+  auto field = [&](size_t i) {
+    return i < fields.size() ? SplitText(fields[i], '$') : std::vector<std::string>{};
+  };
   ImageData[Category] = field(0);
   ImageData[Object] = field(1);
   ImageData[Color] = field(3);
@@ -41,7 +43,8 @@ ImgDatabase::ImgDatabase() {
   for (auto& entry : names)
     if (entry.contains("name")) allImages.push_back(entry["name"].get<std::string>());
   const auto photos = table.value("realImages", nlohmann::ordered_json::object());
-  for (auto& [category, words] : photos.items()) realImages.emplace_back(category, words.get<std::vector<std::string>>());
+  for (auto& [category, words] : photos.items())
+    realImages.emplace_back(category, words.get<std::vector<std::string>>());
 }
 
 const std::vector<std::string>* ImgDatabase::RealImages(const std::string& category) const {

@@ -24,7 +24,9 @@ void PlayerPrefsHandler::SetPrefValue(PrefsAttribute attribute, int status) {
   Store().Save();
 }
 
-std::string PlayerPrefsHandler::GetLoginDetails() { return Store().GetString(AppConstants::LoginDetails, ""); }
+std::string PlayerPrefsHandler::GetLoginDetails() {
+  return Store().GetString(AppConstants::LoginDetails, "");
+}
 
 void PlayerPrefsHandler::SaveLoginDetails(const std::string& details) {
   Store().SetString(AppConstants::LoginDetails, details);

@@ -33,7 +33,8 @@ TEST_F(PrefsTest, CompletedGamesAppendWithHashesAndSplitKeepingTheEmptyHead) {
   PlayerPrefsHandler::AddDailyPathCompletedGame("gid3");
   PlayerPrefsHandler::AddDailyPathCompletedGame("gid17");
   EXPECT_EQ(store.GetString("daily_path_completed_games"), "#gid3#gid17");
-  EXPECT_EQ(PlayerPrefsHandler::GetDailyPathCompletedGames(), (std::vector<std::string>{"", "gid3", "gid17"}));
+  EXPECT_EQ(PlayerPrefsHandler::GetDailyPathCompletedGames(),
+            (std::vector<std::string>{"", "gid3", "gid17"}));
 }
 
 TEST_F(PrefsTest, LoginStatusNeedsWellFormedJson) {

@@ -8,15 +8,24 @@ namespace Zentaly::SceneManagement {
 
 const char* SceneName(ZentalyScenes scene) {
   switch (scene) {
-    case ZentalyScenes::SplashScreenScene: return "SplashScreenScene";
-    case ZentalyScenes::MainScene: return "MainScene";
-    case ZentalyScenes::CategorySelectionScene: return "CategorySelectionScene";
-    case ZentalyScenes::GameSelectionScene: return "GameSelectionScene";
-    case ZentalyScenes::GameScene: return "GameScene";
-    case ZentalyScenes::LoginScene: return "LoginScene";
-    case ZentalyScenes::FeedBackScene: return "FeedBackScene";
-    case ZentalyScenes::WorksheetScene: return "WorksheetScene";
-    case ZentalyScenes::DailyPathScene: return "DailyPathScene";
+    case ZentalyScenes::SplashScreenScene:
+      return "SplashScreenScene";
+    case ZentalyScenes::MainScene:
+      return "MainScene";
+    case ZentalyScenes::CategorySelectionScene:
+      return "CategorySelectionScene";
+    case ZentalyScenes::GameSelectionScene:
+      return "GameSelectionScene";
+    case ZentalyScenes::GameScene:
+      return "GameScene";
+    case ZentalyScenes::LoginScene:
+      return "LoginScene";
+    case ZentalyScenes::FeedBackScene:
+      return "FeedBackScene";
+    case ZentalyScenes::WorksheetScene:
+      return "WorksheetScene";
+    case ZentalyScenes::DailyPathScene:
+      return "DailyPathScene";
   }
   return "";
 }
@@ -44,8 +53,10 @@ bool SceneHandler::PlayState(const char* state) {
 void SceneHandler::SwitchScene(ZentalyScenes scene, bool activateOnLoad) {
   _targetScene = scene;
   _activateOnLoad = activateOnLoad;
-  if (PlayState(SceneExitAnim)) Invoke("LoadScene", SceneLoadDelay, &SceneHandler::LoadScene);
-  else LoadScene();
+  if (PlayState(SceneExitAnim))
+    Invoke("LoadScene", SceneLoadDelay, &SceneHandler::LoadScene);
+  else
+    LoadScene();
 }
 
 void SceneHandler::LoadScene() {

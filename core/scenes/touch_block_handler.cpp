@@ -29,8 +29,10 @@ void SceneChangeAnimHandler::EnableTouch() {
 }
 
 void SceneChangeAnimHandler::OnAnimationEvent(std::string_view name) {
-  if (name == "DisableTouch") DisableTouch();
-  else if (name == "EnableTouch") EnableTouch();
+  if (name == "DisableTouch")
+    DisableTouch();
+  else if (name == "EnableTouch")
+    EnableTouch();
 }
 
 }  // namespace Zentaly

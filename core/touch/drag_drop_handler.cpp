@@ -29,8 +29,10 @@ void DragDropHandler::Update() {
   if (!cam) return;
   engine::Vec3 world = cam->ScreenToWorldPoint(engine::Input::mousePosition());
   engine::Vec3 target{world.x, world.y, transform().position().z};
-  if (!OnDrag.empty()) OnDrag.Invoke(object(), target);
-  else transform().SetPosition(target);
+  if (!OnDrag.empty())
+    OnDrag.Invoke(object(), target);
+  else
+    transform().SetPosition(target);
 }
 
 void DragDropHandler::OnPointerUp(const engine::PointerEvent&) {

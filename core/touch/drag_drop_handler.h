@@ -2,16 +2,18 @@
 
 #include <functional>
 
-#include "engine/core/event.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/core/event.h"
 #include "engine/core/pointer.h"
 
 namespace Zentaly {
 
 // Tells a tap from a drag by time alone: 0.1 s after the press, a finger still down is
 // a drag (even if it has not moved), a finger already up was a tap.
-class DragDropHandler : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class DragDropHandler : public engine::Component,
+                        public engine::PointerDownHandler,
+                        public engine::PointerUpHandler {
  public:
   // The vector is the object's local position at the press for begin and complete (games
   // send a wrong drop back there), and the pointer's world point for drag.

@@ -8,7 +8,9 @@
 namespace Zentaly {
 
 // Remembers the first pointer that went down on its object until it goes up.
-class PointerEvents : public engine::Component, public engine::PointerDownHandler, public engine::PointerUpHandler {
+class PointerEvents : public engine::Component,
+                      public engine::PointerDownHandler,
+                      public engine::PointerUpHandler {
  public:
   static constexpr int NoPointer = -999;
 

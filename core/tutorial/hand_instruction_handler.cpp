@@ -37,7 +37,8 @@ void HandInstructionHandler::StartTween() {
   hand->SetActive(true);
   PlayState(Idle);
   hand->transform().SetPosition(_from);
-  engine::tween::Move(*this, _handInstruction, _to, _duration).OnComplete(&HandInstructionHandler::OnMoveComplete);
+  engine::tween::Move(*this, _handInstruction, _to, _duration)
+      .OnComplete(&HandInstructionHandler::OnMoveComplete);
 }
 
 void HandInstructionHandler::OnMoveComplete() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/engine.h"
 #include "core/catalogue/prefab.h"
+#include "engine/core/engine.h"
 #include "engine/tween/tween.h"
 
 namespace Zentaly {

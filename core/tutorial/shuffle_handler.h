@@ -67,11 +67,12 @@ class ShuffleHandler {
   // A copy in random order, from a generator of its own seeded by the millisecond tick.
   template <class K, class V>
   static OrderedMap<K, V> Shuffle(const OrderedMap<K, V>& source) {
-    std::minstd_rand rng(static_cast<uint32_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-            .count()));
+    std::minstd_rand rng(static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                   std::chrono::steady_clock::now().time_since_epoch())
+                                                   .count()));
     std::vector<std::pair<uint32_t, size_t>> keys;
-    for (size_t i = 0; i < source.size(); ++i) keys.emplace_back(static_cast<uint32_t>(rng() & 0x7fffffff), i);
+    for (size_t i = 0; i < source.size(); ++i)
+      keys.emplace_back(static_cast<uint32_t>(rng() & 0x7fffffff), i);
     std::stable_sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first < b.first; });
     OrderedMap<K, V> out;
     for (auto& k : keys) out.Add(source[k.second].first, source[k.second].second);

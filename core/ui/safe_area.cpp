@@ -41,7 +41,8 @@ void SafeAreaFitter::Apply(engine::Rect area) {
 
 int SoftKeyboardHandler::GetKeyboardHeight(bool) { return 0; }
 
-int SoftKeyboardHandler::GetRelativeKeyboardHeight(const engine::RectTransform& rectTransform, bool includeInput) {
+int SoftKeyboardHandler::GetRelativeKeyboardHeight(const engine::RectTransform& rectTransform,
+                                                   bool includeInput) {
   float keyboard = static_cast<float>(GetKeyboardHeight(includeInput));
   float rectHeight = rectTransform.rect().height;
   if (keyboard == 0 || rectHeight <= 0) return 0;

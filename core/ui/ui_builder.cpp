@@ -52,9 +52,9 @@ engine::Text& AddText(engine::Object& obj, std::string text, int fontSize, engin
   return t;
 }
 
-engine::Button& MakeButton(engine::Object& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                           engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite, engine::Color color,
-                           const std::string& caption, int fontSize) {
+engine::Button& MakeButton(engine::Object& parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite,
+                           engine::Color color, const std::string& caption, int fontSize) {
   engine::Object& obj = MakeRect(parent, std::move(name), anchor, position, size);
   AddImage(obj, std::move(sprite), color);
   auto& button = obj.AddComponent<engine::Button>();

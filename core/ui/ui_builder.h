@@ -28,8 +28,8 @@ engine::Object& MakeRect(engine::Object& parent, std::string name, engine::Vec2 
 engine::Image& AddImage(engine::Object& obj, std::shared_ptr<engine::Sprite> sprite, engine::Color color);
 engine::Text& AddText(engine::Object& obj, std::string text, int fontSize, engine::Color color);
 // A button with a picture (or a plain rounded colour) and an optional caption child "Text".
-engine::Button& MakeButton(engine::Object& parent, std::string name, engine::Vec2 anchor, engine::Vec2 position,
-                           engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite, engine::Color color,
-                           const std::string& caption = "", int fontSize = 48);
+engine::Button& MakeButton(engine::Object& parent, std::string name, engine::Vec2 anchor,
+                           engine::Vec2 position, engine::Vec2 size, std::shared_ptr<engine::Sprite> sprite,
+                           engine::Color color, const std::string& caption = "", int fontSize = 48);
 
 }  // namespace Zentaly::Ui

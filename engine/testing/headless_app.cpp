@@ -1,7 +1,8 @@
 #include "engine/testing/headless_app.h"
 
-#include <cstdlib>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
