@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/matching/half_picture/half_objects.h"
 #include "games/matching/memory_cards/listed_game_test_support.h"
+#include "screens/game_list/game_selection_handler.h"
 
 namespace Zentaly::Games::Matching {
 namespace {
@@ -63,6 +65,9 @@ class HalfPictureTest : public Testing::ListedGameTest, public ::testing::WithPa
 
 TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   const Variant v = GetParam();
+  // A fresh app shows a game list from its start; the saved scroll place outlives the
+  // app objects of earlier tests in this process.
+  MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0;
   ASSERT_TRUE(OpenFromList("Matching", v.gameName));
   ASSERT_NE(app().FindComponent<HalfObjects>(), nullptr);
   if (!v.categories.empty()) {
@@ -146,6 +151,22 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
       const std::string picture = NameOf(partner);
       EXPECT_EQ(picture.find("Image"), std::string::npos) << "the partner shows the whole picture";
       EXPECT_TRUE(Heard(WordClip(picture)));
+      if (level == 1 && pair < 2) {
+        // The halves are the picture's own pixels: the lower one from its bottom rows, the
+        // upper one from its top rows.
+        const engine::Sprite& half = *dragged->GetComponent<engine::SpriteRenderer>()->sprite;
+        const engine::Sprite& whole = *partner->GetComponent<engine::SpriteRenderer>()->sprite;
+        ASSERT_EQ(half.rect.width, whole.rect.width);
+        ASSERT_EQ(half.rect.height, std::floor(whole.rect.height / 2));
+        const int rowOffset = fromLower ? 0 : static_cast<int>(half.rect.height);
+        int differing = 0;
+        for (int y = 0; y < static_cast<int>(half.rect.height); y += 7)
+          for (int x = 0; x < static_cast<int>(half.rect.width); x += 11) {
+            engine::Color a = half.GetPixel(x, y), b = whole.GetPixel(x, y + rowOffset);
+            differing += a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a;
+          }
+        EXPECT_EQ(differing, 0);
+      }
       const float scale = std::string(v.gameName) == "HalfObjects_Vehicles" ? 1.2f : 1.3f;
       EXPECT_NEAR(partner->transform().localScale().x, scale, 1e-4);
       EXPECT_NEAR(At(partner).y, 0.0f, 1e-3) << "the whole picture stands at mid-height";

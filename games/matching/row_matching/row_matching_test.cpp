@@ -13,6 +13,7 @@
 #include "games/matching/row_matching/mia_game_handler.h"
 #include "games/matching/row_matching/muc_game_handler.h"
 #include "games/matching/row_matching/row_matching_game.h"
+#include "screens/game_list/game_selection_handler.h"
 
 namespace Zentaly::Games::Matching {
 namespace {
@@ -99,6 +100,9 @@ class RowMatchingTest : public Testing::ListedGameTest, public ::testing::WithPa
 
 TEST_P(RowMatchingTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   const Variant v = GetParam();
+  // A fresh app shows a game list from its start; the saved scroll place outlives the
+  // app objects of earlier tests in this process.
+  MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0;
   ASSERT_TRUE(OpenFromList("Matching", v.gameName));
   ASSERT_NE(app().FindComponent<RowMatchingGame>(), nullptr);
 
