@@ -117,7 +117,11 @@ void AddressableAssetLoader::LoadAudio(const std::string& audioName, engine::Com
         engine::log::Error("Sound load failed: " + op.error());
         return;
       }
-      if (done) done(op.result());
+      // The clip stays alive while a source holds it; the catalogue keeps no copy, so
+      // every word a game speaks does not pile up in memory.
+      std::shared_ptr<engine::AudioClip> clip = op.result();
+      engine::Catalogue::Get().Release(op);
+      if (done) done(std::move(clip));
     };
     auto op = engine::Catalogue::Get().LoadClipAsync(hit->address);
     if (!bound)
