@@ -145,6 +145,7 @@ class DailyPathScreen : public ::testing::Test {
 TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   DailyPathHandler* h = Open();
   ASSERT_EQ(h->games().size(), 5u);
+  app->Screenshot(Screens::Testing::ScreenshotPath("daily_path"));
   for (auto& g : h->games()) EXPECT_NE(g.GameId, "gid907");  // a Coming_Soon entry never joins
   EXPECT_EQ(h->currentPlayableGameIndex(), 0);
 
