@@ -23,6 +23,7 @@
 #include "games/matching/matching.h"
 #include "screens/categories/category_manager.h"
 #include "screens/game_list/game_button_handler.h"
+#include "screens/game_list/game_selection_handler.h"
 
 namespace Zentaly::Games::Matching::Testing {
 
@@ -34,6 +35,7 @@ class MatchingGameTest : public ::testing::Test {
   void SetUp() override {
     fs::path built = engine::testing::BuiltCatalogueDir();
     if (built.empty() || !fs::exists(built / "manifest.json")) GTEST_SKIP() << "no built catalogue";
+    MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0;
     std::string dir = CatalogueDir();
     if (dir.empty()) GTEST_SKIP() << "no catalogue for this test";
     engine::testing::HeadlessOptions options;
@@ -44,6 +46,10 @@ class MatchingGameTest : public ::testing::Test {
     app_->Step();
     ASSERT_TRUE(ReachScene("MainScene", 20)) << "the splash leads to the main screen";
   }
+
+  // The list remembers where it was scrolled for the next visit; a test that scrolled
+  // must not hand that to the next test.
+  void TearDown() override { MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0; }
 
   engine::testing::HeadlessApp& app() { return *app_; }
   // The catalogue the app opens: the built one unless a test gives its own.
