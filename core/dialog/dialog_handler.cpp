@@ -68,12 +68,15 @@ void DialogHandler::ChangeVisibility(Visibility v) {
   if (auto* b = backgroundPanel.Get()) b->SetActive(true);
   if (auto* t = TouchBlockHandler::Instance()) t->BlockTouch(true);
 
-  engine::tween::KillTweensOf(dialogPanel);
+  // The change heading the other way stops where it is, and its closing step (which
+  // would switch the dialog off) never runs.
+  running_.Kill(false);
   auto fade = [this](engine::Color to) {
     return engine::tween::To(
         *this, [this] { return Background(); }, [this](engine::Color c) { SetBackground(c); }, to, Duration);
   };
   engine::tween::Sequence seq(*this);
+  running_ = seq;
   if (v == Visibility::Hide) {
     SetBackground(_visibilityStates[0].PanelColor);
     seq.Append(

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class Text;
@@ -62,6 +63,7 @@ class DialogHandler : public engine::Component {
   std::array<VisibilityState, 2> _visibilityStates = {
       {{{0, 0, 0, 0.6f}, {1, 1, 1}}, {{0, 0, 0, 0}, {0.001f, 0.001f, 0.001f}}}};
   Visibility target_ = Visibility::Hide;
+  engine::tween::Tween running_;  // the change under way
 };
 
 }  // namespace Zentaly::MainApp::Dialog
