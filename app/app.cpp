@@ -15,6 +15,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "games/matching/fluent_matching/register.h"
+#include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
 #include "games/matching/memory_cards/register.h"
 #include "games/matching/row_matching/register.h"
@@ -60,6 +61,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Matching::RegisterMatchingTemplates();
   Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
   Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();
+  Zentaly::Games::Matching::RegisterLineMatchingTemplates();
   Zentaly::Games::Matching::RegisterFluentMatchingTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
