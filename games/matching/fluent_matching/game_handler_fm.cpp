@@ -101,6 +101,12 @@ void GameHandlerFm::LoadGame() {
   _isGamePaused = false;
   ResetGame();
   DealRows();
+  if (levelCount_ == 0) {
+    // A level without a single pair could never be finished: leave instead of waiting.
+    engine::log::Error("Fluent matching: no pictures for level " + std::to_string(GameCounter::counter));
+    if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
+    return;
+  }
   SetActiveObjects();
   AnimateObjects();
 }
