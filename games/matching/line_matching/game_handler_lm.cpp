@@ -165,20 +165,25 @@ void GameHandlerLm::ResetGame() {
 }
 
 void GameHandlerLm::DealPictureRows(int count) {
-  auto level = _allGameData.find(GameCounter::counter);
   std::vector<SpriteRef> start1, start2;
-  if (level != _allGameData.end()) {
-    for (auto& [key, partner] : level->second) {
-      if (static_cast<int>(start1.size()) == count) break;
-      SpriteRef a = FindSprite(key), b = FindSprite(partner);
-      // A pair with a picture that did not load is left out: the level has one card
-      // fewer in each row rather than a blank card nobody can match.
+  auto take = [&](const LevelPairs& pairs) {
+    for (auto& [key, partner] : pairs) {
+      if (static_cast<int>(start1.size()) == count) return;
+      if (_currentImageSets.ContainsKey(key)) continue;
+      SpriteRef a = FindSprite(key);
+      SpriteRef b = !a || partner == key ? a : FindSprite(partner);
+      // A pair with a picture that did not load is left out rather than shown blank.
       if (!a || !b) continue;
       _currentImageSets.Add(key, partner);
       start1.push_back(a);
       start2.push_back(b);
     }
-  }
+  };
+  if (auto level = _allGameData.find(GameCounter::counter); level != _allGameData.end()) take(level->second);
+  // When pictures failed to load, the level is filled up with loaded pairs of the other
+  // levels, so it only shows fewer cards when the whole game has fewer pairs.
+  for (auto& [index, pairs] : _allGameData)
+    if (index != GameCounter::counter) take(pairs);
   _levelImageCount = static_cast<int>(start1.size());
   DealUntilNoColumnMatches<SpriteRef>(_spritesSet1, _spritesSet2, start1, start2, [this](size_t i) {
     const std::string* partner = _currentImageSets.Find(_spritesSet1[i]->name);

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/game_host/game_counter.h"
@@ -68,7 +70,7 @@ std::string Field(const std::string& picture, int index) {
   return field == "jcb" ? "excavator" : field;
 }
 
-class LineMatchingTest : public MatchingGameTest, public ::testing::WithParamInterface<LineCase> {
+class LineMatchingBase : public MatchingGameTest {
  protected:
   static GameObjHandlerLm& Registry() { return *GameObjHandlerLm::Instance(); }
   static bool SingleLayout(const LineCase& c) {
@@ -222,6 +224,23 @@ class LineMatchingTest : public MatchingGameTest, public ::testing::WithParamInt
     EXPECT_TRUE(Unmatched(a));
   }
 
+  // Joins every pair of the level, every other one drawn from the bottom row up (a line
+  // may start in either row).
+  void JoinEveryPair(const LineCase& c, bool screenshot) {
+    auto row1 = Cards(0);
+    for (size_t i = 0; i < row1.size(); ++i) {
+      engine::Object* partner = PartnerOf(c, row1[i]);
+      ASSERT_NE(partner, nullptr) << Name(Touchable(c, row1[i]));
+      if (i % 2 == 1) {
+        JoinPair(c, partner, row1[i]);
+      } else {
+        JoinPair(c, row1[i], partner);
+      }
+      if (screenshot && i == 1)
+        app().Screenshot(ScreenshotPath(std::string("line_matching_") + c.gameName + "_joined"));
+    }
+  }
+
   void CheckDeal(const LineCase& c) {
     auto row1 = Cards(0), row2 = Cards(1);
     ASSERT_EQ(row1.size(), row2.size());
@@ -245,6 +264,8 @@ class LineMatchingTest : public MatchingGameTest, public ::testing::WithParamInt
   }
 };
 
+class LineMatchingTest : public LineMatchingBase, public ::testing::WithParamInterface<LineCase> {};
+
 TEST_P(LineMatchingTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
   const LineCase& c = GetParam();
   OpenMatchingList();
@@ -258,19 +279,7 @@ TEST_P(LineMatchingTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
       app().Screenshot(ScreenshotPath(std::string("line_matching_") + c.gameName));
       TryWrongLines(c);
     }
-    auto row1 = Cards(0);
-    for (size_t i = 0; i < row1.size(); ++i) {
-      engine::Object* partner = PartnerOf(c, row1[i]);
-      ASSERT_NE(partner, nullptr) << Name(Touchable(c, row1[i]));
-      // Every other pair is drawn from the bottom row up: a line may start in either row.
-      if (i % 2 == 1) {
-        JoinPair(c, partner, row1[i]);
-      } else {
-        JoinPair(c, row1[i], partner);
-      }
-      if (level == 0 && i == 1)
-        app().Screenshot(ScreenshotPath(std::string("line_matching_") + c.gameName + "_joined"));
-    }
+    JoinEveryPair(c, level == 0);
     EXPECT_TRUE(Registry().CurrentActiveObjects.empty());
   }
   ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 4));
@@ -279,6 +288,73 @@ TEST_P(LineMatchingTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
   ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
 }
+// Back pressed right after a level's last pair: the pending next level and every tween
+// are dropped before the host leaves.
+using LineMatchingBackTest = LineMatchingBase;
+
+TEST_F(LineMatchingBackTest, AfterTheLastPairOfALevelLeavesCleanly) {
+  const LineCase& c = kCases[0];
+  OpenMatchingList();
+  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(app().RunUntil([&] { return LevelShown(c, 0, 4); }, 15));
+  JoinEveryPair(c, false);
+  auto* game = GameHandlerLm::Instance();
+  ASSERT_TRUE(game->IsInvoking("RemoveObjects"));
+  app().PressBack();
+  app().Step();
+  if (GameHandlerLm::Instance()) {
+    EXPECT_FALSE(GameHandlerLm::Instance()->IsInvoking()) << "the next level is no longer on its way";
+  }
+  ASSERT_TRUE(ReachScene("GameSelectionScene", 10));
+  EXPECT_EQ(GameHandlerLm::Instance(), nullptr);
+}
+
+// A catalogue that holds only `kept` of the food pictures the game asks for: the levels
+// are filled from the pictures that did arrive, and the deal ends even with a single
+// card per row; with none the game leaves for the list.
+class LineMatchingFewPicturesTest : public LineMatchingBase, public ::testing::WithParamInterface<int> {
+ protected:
+  std::string CatalogueDir() override {
+    fs::path built = engine::testing::BuiltCatalogueDir();
+    std::ifstream in(built / "manifest.json");
+    nlohmann::json manifest = nlohmann::json::parse(in);
+    nlohmann::json kept = nlohmann::json::array();
+    int food = 0;
+    for (auto& e : manifest["entries"]) {
+      std::string id = e["id"];
+      if (id.rfind("AllImages/food_", 0) == 0 && food++ >= GetParam()) continue;
+      kept.push_back(e);
+    }
+    manifest["entries"] = kept;
+    for (const auto& entry : fs::directory_iterator(built))
+      if (entry.path().filename() != "manifest.json")
+        fs::create_directory_symlink(entry.path(), copy_.path() / entry.path().filename());
+    std::ofstream(copy_.path() / "manifest.json") << manifest.dump(1);
+    return copy_.path().string();
+  }
+  engine::testing::TempDir copy_;
+};
+
+TEST_P(LineMatchingFewPicturesTest, PlaysWithThePicturesThatArrived) {
+  const LineCase& c = kCases[8];  // the food shadows
+  ASSERT_STREQ(c.gameName, "Match_By_Shadow_Food");
+  OpenMatchingList();
+  ASSERT_TRUE(OpenFromList(c.gameName));
+  if (GetParam() == 0) {
+    ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "no pictures at all: back to the list";
+    EXPECT_FALSE(Heard(c.instruction));
+    return;
+  }
+  for (int level = 0; level < GameHandlerLm::RepeatTimes; ++level) {
+    ASSERT_TRUE(app().RunUntil([&] { return LevelShown(c, level, GetParam()); }, 15)) << "level " << level;
+    if (GetParam() > 1) CheckDeal(c);
+    JoinEveryPair(c, false);
+  }
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 4));
+  ASSERT_TRUE(ReachScene("GameSelectionScene", 10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kept, LineMatchingFewPicturesTest, ::testing::Values(3, 1, 0));
 
 INSTANTIATE_TEST_SUITE_P(Entries, LineMatchingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.gameName); });
