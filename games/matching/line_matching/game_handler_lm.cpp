@@ -381,8 +381,18 @@ void GameHandlerLm::PlayRightSound(engine::Object& from, float fromScale) {
 }
 
 void GameHandlerLm::PairNotMatched(engine::Object* from, engine::Object* to) {
-  for (engine::Object* o : {from, to})
-    if (o) tween::PunchPosition(*this, o->handle(), {0.2f, 0, 0}, 0.75f, 10, 1.0f);
+  for (engine::Object* o : {from, to}) {
+    if (!o) continue;
+    // A punch starts from where the card is: a card still shaking from the last wrong
+    // line would drift for good, so that shake is finished (back home) first.
+    std::erase_if(_shakes, [&](auto& shake) {
+      if (shake.first.Get() != o && shake.first) return false;
+      shake.second.Complete();
+      return true;
+    });
+    _shakes.emplace_back(o->handle(),
+                         tween::PunchPosition(*this, o->handle(), {0.2f, 0, 0}, 0.75f, 10, 1.0f));
+  }
 }
 
 void GameHandlerLm::CheckForGameComplete() {

@@ -2,10 +2,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/pictures/data_provider.h"
 #include "engine/core/engine.h"
+#include "engine/tween/tween.h"
 #include "games/matching/line_matching/line_matching_pair_data.h"
 
 namespace Zentaly::Games::B5::LineMatching {
@@ -92,6 +94,7 @@ class GameHandlerLm : public engine::Component {
   const std::vector<float> _angles = {0, 45, -45};
   std::vector<float> _tempAngles1, _tempAngles2, _tempSizes1, _tempSizes2;
   bool _isGamePaused = false;
+  std::vector<std::pair<engine::Handle<engine::Object>, engine::tween::Tween>> _shakes;
 };
 
 }  // namespace Zentaly::Games::B5::LineMatching

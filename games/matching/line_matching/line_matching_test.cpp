@@ -196,6 +196,8 @@ class LineMatchingBase : public MatchingGameTest {
     engine::Object* point = MatchPoint(a);
     auto themePoint = R(point)->sprite;
     size_t mark = app().audio().PlayedClips().size();
+    engine::Vec3 homeA = row1[0]->transform().localPosition(), homeB = row1[1]->transform().localPosition();
+    engine::Vec3 pictureA = a->transform().localPosition();
 
     engine::Vec3 from = a->transform().position();
     app().Press(app().WorldToScreen(from));
@@ -213,7 +215,12 @@ class LineMatchingBase : public MatchingGameTest {
     EXPECT_FALSE(LineShown(a));
     EXPECT_EQ(R(point)->sprite, themePoint);
     EXPECT_TRUE(Unmatched(a) && Unmatched(b));
-    app().StepSeconds(0.8f);
+    // A second wrong line while both still shake: they settle where they stood.
+    app().DragWorld(from, b->transform().position(), 0.2f);
+    app().StepSeconds(1.0f);
+    EXPECT_LT((row1[0]->transform().localPosition() - homeA).Length(), 1e-4f);
+    EXPECT_LT((row1[1]->transform().localPosition() - homeB).Length(), 1e-4f);
+    EXPECT_LT((a->transform().localPosition() - pictureA).Length(), 1e-4f);
 
     mark = app().audio().PlayedClips().size();
     app().DragWorld(from, {0, 0, 0}, 0.3f);  // the middle of the gap between the rows
