@@ -174,6 +174,10 @@ TEST_P(FluentMatchingEntryTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
       app().Drag(*from, wrong->transform().position(), 0.4f);
       app().Step(2);
       EXPECT_EQ(WrongCount(), wrongBefore + 1);
+      // Again while both still shake: they must still settle where they stood.
+      app().Drag(*from, wrong->transform().position(), 0.3f);
+      app().Step(2);
+      EXPECT_EQ(WrongCount(), wrongBefore + 2);
       EXPECT_FALSE(HandShown()) << "the first touch ends the hand";
       bool shook = false;
       for (int f = 0; f < 20; ++f) {
@@ -191,7 +195,7 @@ TEST_P(FluentMatchingEntryTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
       // Let go over empty space: no sound, nothing joined.
       app().Drag(*from, {0, 0, 0}, 0.3f);
       app().Step(2);
-      EXPECT_EQ(WrongCount(), wrongBefore + 1);
+      EXPECT_EQ(WrongCount(), wrongBefore + 2);
       EXPECT_EQ(static_cast<int>(game->CurrentActiveObjects.size()), 2 * c.cardsPerRow);
     }
     // A line may start in either row.

@@ -300,8 +300,17 @@ void GameHandlerFm::PlayRightSound(const std::string& imageName) {
 }
 
 void GameHandlerFm::PairNotMatched(engine::Object& from, engine::Object& to) {
-  tween::PunchPosition(*this, from.handle(), {0.2f, 0, 0}, 0.75f, 10, 1);
-  tween::PunchPosition(*this, to.handle(), {0.2f, 0, 0}, 0.75f, 10, 1);
+  Shake(from);
+  Shake(to);
+}
+
+// A punch swings around where the card is when it starts; a card still shaking from the
+// last wrong line is first settled at its place, or it would drift off its place.
+void GameHandlerFm::Shake(engine::Object& card) {
+  std::erase_if(shakes_, [](const auto& s) { return !s.first || !s.second.IsActive(); });
+  for (auto& [shaken, shake] : shakes_)
+    if (shaken.Get() == &card) shake.Complete();
+  shakes_.emplace_back(card.handle(), tween::PunchPosition(*this, card.handle(), {0.2f, 0, 0}, 0.75f, 10, 1));
 }
 
 void GameHandlerFm::CheckForGameComplete() {

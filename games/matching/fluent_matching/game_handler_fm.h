@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/catalogue/prefab.h"
@@ -75,6 +76,7 @@ class GameHandlerFm : public engine::Component {
   void PlayCompletionSound();
   void EndGame();
   void PlayRightSound(const std::string& imageName);
+  void Shake(engine::Object& card);
   std::vector<engine::Object*> Cards(const engine::Handle<engine::Object>& row) const;
 
   static inline engine::Handle<GameHandlerFm> instance_;
@@ -90,6 +92,7 @@ class GameHandlerFm : public engine::Component {
   bool _isGamePaused = false;
   bool _showTapHand = true;
   engine::tween::Tween entry_;
+  std::vector<std::pair<engine::Handle<engine::Object>, engine::tween::Tween>> shakes_;
 };
 
 }  // namespace Zentaly::Games::B5::FluentMatching
