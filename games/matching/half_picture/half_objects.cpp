@@ -177,6 +177,8 @@ float HalfObjects::RenderedHeight(const engine::Handle<engine::Object>& obj) con
   return r ? r->bounds().size.y : 0;
 }
 
+constexpr float kEdgeMargin = 0.3f;  // world units kept clear at the view's sides
+
 // Halves stand side by side around the centre, the first two nearest it; they start
 // beyond the bottom (or top) edge of the view.
 void HalfObjects::placeRow(std::vector<engine::Handle<engine::Object>>& row,
@@ -186,7 +188,14 @@ void HalfObjects::placeRow(std::vector<engine::Handle<engine::Object>>& row,
     engine::Object& obj = *row[objnum];
     if (auto* r = Renderer(&obj)) r->sprite = sprites[objnum];
     obj.transform().SetLocalScale({HalfScale, HalfScale, HalfScale});
-    const float a = RenderedWidth(row[objnum]);
+    float a = RenderedWidth(row[objnum]);
+    // On a wide screen the outer halves (2.2 widths from the centre to their far edge)
+    // would run past the edge of the view: shrink them just enough to stay inside.
+    const float fit = a > 0 && width > 0 ? (width / 2 - kEdgeMargin) / (2.2f * a) : 1;
+    if (fit < 1) {
+      obj.transform().SetLocalScale({HalfScale * fit, HalfScale * fit, HalfScale * fit});
+      a = RenderedWidth(row[objnum]);
+    }
     float x = 0, z = 0;
     switch (objnum) {
       case 0:
