@@ -41,12 +41,8 @@ class GameHandlerLm : public engine::Component {
   void PairNotMatched(engine::Object* from, engine::Object* to);
   void OnBackButtonClicked();
 
-  // What the level shows (for tests and the touch handler).
+  // The pairs of the level being played (key picture name -> partner picture name).
   const OrderedMap<std::string, std::string>& currentImageSets() const { return _currentImageSets; }
-  const std::vector<float>& rowAngles(int row) const { return row == 0 ? _tempAngles1 : _tempAngles2; }
-  const std::vector<float>& rowSizes(int row) const { return row == 0 ? _tempSizes1 : _tempSizes2; }
-  int perLevelImageCount() const { return _perLevelImageCount; }
-  bool isShadowGame() const { return _isShadowGame; }
 
  protected:
   void Start() override;
