@@ -1,7 +1,9 @@
 #include "engine/platform/downloader.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,32 +191,56 @@ TEST_F(DownloaderTest, RunningDownloadIsNotPresentAndCancelRemovesItsPart) {
   server.Release();
 }
 
+// The killed download runs in a fresh process (this test program started again in
+// "child" mode), not a fork: forking a process whose server threads hold locks can leave
+// the child stuck on one of them.
+constexpr const char* kChildUrl = "ZENTALY_TEST_DOWNLOAD_URL";
+constexpr const char* kChildFolder = "ZENTALY_TEST_DOWNLOAD_FOLDER";
+constexpr const char* kChildCa = "ZENTALY_TEST_DOWNLOAD_CA";
+constexpr const char* kChildReport = "ZENTALY_TEST_DOWNLOAD_REPORT_FD";
+
+TEST(DownloaderChildProcess, DownloadsUntilKilled) {
+  const char* url = std::getenv(kChildUrl);
+  if (!url) GTEST_SKIP() << "runs only as the child of DownloadKilledHalfWayNeverCountsAsPresent";
+  Settings::Instance().Set(Settings::kCaFile, std::getenv(kChildCa));
+  int report = std::atoi(std::getenv(kChildReport));
+  Engine ce;
+  auto d = Downloader::Of(ce).Start(url, std::getenv(kChildFolder), "clip.mp4");
+  bool told = false;
+  for (int i = 0; i < 20000 && !d->isDone(); ++i) {
+    ce.Step(1 / 60.f);
+    if (!told && d->received() > 0) told = ::write(report, "p", 1) == 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ::_exit(0);
+}
+
 TEST_F(DownloaderTest, DownloadKilledHalfWayNeverCountsAsPresent) {
   int report[2];
   ASSERT_EQ(::pipe(report), 0);
-  pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::close(report[0]);
-    Engine ce;
-    auto d = Downloader::Of(ce).Start(server.Url("/dribble"), folder, "clip.mp4");
-    bool told = false;
-    for (int i = 0; i < 20000 && !d->isDone(); ++i) {
-      ce.Step(1 / 60.f);
-      if (!told && d->received() > 0) {
-        told = ::write(report[1], "p", 1) == 1;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ::_exit(0);
-  }
+  std::string exe = std::filesystem::read_symlink("/proc/self/exe").string();
+  std::string filter = "--gtest_filter=DownloaderChildProcess.DownloadsUntilKilled";
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) env.emplace_back(*e);
+  env.push_back(std::string(kChildUrl) + "=" + server.Url("/dribble"));
+  env.push_back(std::string(kChildFolder) + "=" + folder.string());
+  env.push_back(std::string(kChildCa) + "=" + (dir / "ca.pem").string());
+  env.push_back(std::string(kChildReport) + "=" + std::to_string(report[1]));
+  std::vector<char*> argv = {exe.data(), filter.data(), nullptr};
+  std::vector<char*> envp;
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  pid_t child = 0;
+  ASSERT_EQ(::posix_spawn(&child, exe.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
   ::close(report[1]);
+  pollfd wait{report[0], POLLIN, 0};
   char c = 0;
-  ASSERT_EQ(::read(report[0], &c, 1), 1) << "the child never received a byte";
+  bool gotByte = ::poll(&wait, 1, 60000) == 1 && ::read(report[0], &c, 1) == 1;
   ::kill(child, SIGKILL);
   int status = 0;
   ::waitpid(child, &status, 0);
   ::close(report[0]);
+  ASSERT_TRUE(gotByte) << "the child never received a byte";
   EXPECT_FALSE(Downloader::IsPresent(folder, "clip.mp4"));
   EXPECT_FALSE(std::filesystem::exists(folder / "clip.mp4"));
   // A new download over the stale partial file completes normally.
