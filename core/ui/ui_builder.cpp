@@ -1,5 +1,7 @@
 #include "core/ui/ui_builder.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -60,7 +62,11 @@ engine::Button& MakeButton(engine::Object& parent, std::string name, engine::Vec
   auto& button = obj.AddComponent<engine::Button>();
   if (!caption.empty()) {
     engine::Object& label = MakeStretched(obj, "Text");
-    AddText(label, caption, fontSize, engine::Color::Hex(0x2B2B3A));
+    // Captions shrink to fit their button rather than being cut off.
+    auto& text = AddText(label, caption, fontSize, engine::Color::Hex(0x2B2B3A));
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = std::max(12, fontSize / 2);
+    text.resizeTextMaxSize = fontSize;
   }
   return button;
 }
