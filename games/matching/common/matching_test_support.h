@@ -89,7 +89,7 @@ class MatchingGameTest : public ::testing::Test {
       ADD_FAILURE() << "no list entry " << gameName;
       return false;
     }
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 60; ++i) {  // a long list takes many swipes
       float x = app().ScreenPointOf(button->button->object()).x;
       if (x > 250 && x < 1670) break;
       float dx = x < 250 ? 700.0f : -700.0f;

@@ -58,7 +58,7 @@ class ListedGameTest : public ::testing::Test {
         SceneManagement::ZentalyScenes::GameSelectionScene);
     if (!ReachScene("GameSelectionScene")) return false;
     engine::Object* button = nullptr;
-    for (int drags = 0; drags < 12 && !button; ++drags) {
+    for (int drags = 0; drags < 60 && !button; ++drags) {  // a long list takes many swipes
       for (auto* b : app().engine().FindComponents<MainApp::GameSelection::GameButtonHandler>()) {
         if (b->gameData().GameName != gameName || !b->button) continue;
         engine::Vec2 at = app().ScreenPointOf(b->button->object());
