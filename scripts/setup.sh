@@ -20,6 +20,11 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# Debian's own nodejs comes without npm (other builds of node bring it along).
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
+
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
