@@ -6,16 +6,6 @@
 
 namespace Zentaly::Games::B5::FluentMatching {
 
-namespace {
-
-LevelPairs SelfPairs(const std::vector<std::string>& names) {
-  LevelPairs pairs;
-  for (auto& n : names) pairs.Add(n, n);
-  return pairs;
-}
-
-}  // namespace
-
 std::shared_ptr<DataSetFm> DataSetFm::GetInstance() { return std::make_shared<DataSetFm>(); }
 
 DataSetFm::DataSetFm() {
@@ -69,25 +59,17 @@ void DataSetFm::LoadGameData(int perLevelImageCount, int repeatTimes, const std:
   else
     engine::log::Error("No pair data for game: " + gameType);
 
-  std::vector<std::string> names = CollectImageNames(_allGameData);
-  engine::log::Info("Images to be fetched = " + std::to_string(names.size()));
-  if (names.empty()) {
-    // Nothing to load: answer at once rather than ask the provider for an empty set.
-    OnSpritesLoadComplete({});
-    return;
-  }
   std::shared_ptr<DataSetFm> self = shared_from_this();
-  int n = static_cast<int>(names.size());
-  CommonData::DataProvider::GetInstance().GetImagesByName(
-      names, n, 1, [self](CommonData::SpriteSets sets) { self->OnSpritesLoadComplete(std::move(sets)); },
-      path);
+  FetchPairPictures(_allGameData, path, [self](std::vector<CommonData::SpriteRef> sprites) {
+    self->OnSpritesLoadComplete(std::move(sprites));
+  });
 }
 
-void DataSetFm::OnSpritesLoadComplete(CommonData::SpriteSets sets) {
+void DataSetFm::OnSpritesLoadComplete(std::vector<CommonData::SpriteRef> sprites) {
   if (!_onComplete) return;
   // The callback may start a new request that replaces this builder in the provider's slot.
   OnPairDataComplete onComplete = _onComplete;
-  onComplete(_allGameData, sets.empty() ? std::vector<CommonData::SpriteRef>{} : sets.front());
+  onComplete(_allGameData, std::move(sprites));
 }
 
 PairData DataSetFm::GenerateGameData(const LevelPairs& allPairs) const {

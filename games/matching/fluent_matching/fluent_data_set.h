@@ -28,7 +28,7 @@ class DataSetFm : public std::enable_shared_from_this<DataSetFm> {
   // delivers empty pairs with no pictures.
   void LoadGameData(int perLevelImageCount, int repeatTimes, const std::string& gameType,
                     OnPairDataComplete onComplete, const std::string& path);
-  void OnSpritesLoadComplete(CommonData::SpriteSets sets);
+  void OnSpritesLoadComplete(std::vector<CommonData::SpriteRef> sprites);
 
   PairData GenerateGameData(const LevelPairs& allPairs) const;
 

@@ -42,17 +42,35 @@ std::vector<std::string> CollectImageNames(const PairData& data) {
   return names;
 }
 
-}  // namespace Zentaly::Games::B5
-
-namespace Zentaly::Games::B5::LineMatching {
-
-namespace {
-
 LevelPairs SelfPairs(const std::vector<std::string>& names) {
   LevelPairs pairs;
   for (auto& n : names) pairs.Add(n, n);
   return pairs;
 }
+
+void FetchPairPictures(const PairData& data, const std::string& path,
+                       std::function<void(std::vector<CommonData::SpriteRef>)> delivered) {
+  std::vector<std::string> names = CollectImageNames(data);
+  engine::log::Info("Images to be fetched = " + std::to_string(names.size()));
+  if (names.empty()) {
+    // Nothing to load: answer at once rather than ask the provider for an empty set.
+    delivered({});
+    return;
+  }
+  int count = static_cast<int>(names.size());
+  CommonData::DataProvider::GetInstance().GetImagesByName(
+      names, count, 1,
+      [delivered = std::move(delivered)](CommonData::SpriteSets sets) {
+        delivered(sets.empty() ? std::vector<CommonData::SpriteRef>{} : sets.front());
+      },
+      path);
+}
+
+}  // namespace Zentaly::Games::B5
+
+namespace Zentaly::Games::B5::LineMatching {
+
+namespace {
 
 // Two digits, as the associated pictures are numbered.
 std::string TwoDigits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
@@ -135,25 +153,17 @@ void DataSetFm::LoadGameData(const std::string& gameType, OnPairDataComplete onC
   else
     engine::log::Error("No pair data for game: " + gameType);
 
-  std::vector<std::string> names = CollectImageNames(_allGameData);
-  engine::log::Info("Images to be fetched = " + std::to_string(names.size()));
-  if (names.empty()) {
-    // Nothing to load: answer at once rather than ask the provider for an empty set.
-    OnSpritesLoadComplete({});
-    return;
-  }
   std::shared_ptr<DataSetFm> self = shared_from_this();
-  int count = static_cast<int>(names.size());
-  CommonData::DataProvider::GetInstance().GetImagesByName(
-      names, count, 1, [self](CommonData::SpriteSets sets) { self->OnSpritesLoadComplete(std::move(sets)); },
-      path);
+  FetchPairPictures(_allGameData, path, [self](std::vector<CommonData::SpriteRef> sprites) {
+    self->OnSpritesLoadComplete(std::move(sprites));
+  });
 }
 
-void DataSetFm::OnSpritesLoadComplete(CommonData::SpriteSets sets) {
+void DataSetFm::OnSpritesLoadComplete(std::vector<CommonData::SpriteRef> sprites) {
   if (!_onComplete) return;
   // The callback may start a new request that replaces this builder in the provider's slot.
   OnPairDataComplete onComplete = _onComplete;
-  onComplete(_allGameData, sets.empty() ? std::vector<CommonData::SpriteRef>{} : sets.front());
+  onComplete(_allGameData, std::move(sprites));
 }
 
 PairData DataSetFm::GenerateGameData(const LevelPairs& allPairs) const {

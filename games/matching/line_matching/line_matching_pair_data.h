@@ -32,6 +32,14 @@ PairData GenerateGameData(const LevelPairs& allPairs, int repeatTimes, int perLe
 // before its partner.
 std::vector<std::string> CollectImageNames(const PairData& data);
 
+// Pairs of each picture with itself (the same picture in both rows).
+LevelPairs SelfPairs(const std::vector<std::string>& names);
+
+// Loads every picture the pairs use as one sprite set (under "AllImages/" + `path`) and
+// hands the sprites to `delivered`; with no picture to load it answers at once with none.
+void FetchPairPictures(const PairData& data, const std::string& path,
+                       std::function<void(std::vector<CommonData::SpriteRef>)> delivered);
+
 }  // namespace Zentaly::Games::B5
 
 namespace Zentaly::Games::B5::LineMatching {
@@ -62,7 +70,7 @@ class DataSetFm : public std::enable_shared_from_this<DataSetFm> {
   // sub-folder `path` ("" for none); `onComplete` gets the pairs and the sprites. A name
   // outside the thirteen logs an error and delivers empty pairs with no pictures.
   void LoadGameData(const std::string& gameType, OnPairDataComplete onComplete, const std::string& path);
-  void OnSpritesLoadComplete(CommonData::SpriteSets sets);
+  void OnSpritesLoadComplete(std::vector<CommonData::SpriteRef> sprites);
 
   PairData GenerateGameData(const LevelPairs& allPairs) const;
 
