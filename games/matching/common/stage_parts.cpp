@@ -26,4 +26,13 @@ engine::TemplateNode& Blank(engine::TemplateNode& node, int order) {
   return node;
 }
 
+engine::TemplateNode AddOptionRow(engine::TemplateNode& parent, engine::Vec3 at, float scale, int count) {
+  auto set = parent.Child("Set").At(at).Scale(scale);
+  for (int i = 0; i < count; ++i) {
+    auto option = set.Child("Option_" + std::to_string(i));
+    Blank(option, 0).BoxCollider({PictureSize, PictureSize});
+  }
+  return set;
+}
+
 }  // namespace Zentaly::Games::Matching

@@ -20,4 +20,10 @@ engine::TemplateNode AddPlate(engine::TemplateNode& parent, float scale);
 // A sprite renderer that shows nothing until the game gives it a picture.
 engine::TemplateNode& Blank(engine::TemplateNode& node, int order);
 
+// A 384-pixel picture at scale 1, in world units.
+constexpr float PictureSize = 3.84f;
+// The row of options the child drags, "Set" with children "Option_<i>": blank pictures
+// with colliders of a picture's size.
+engine::TemplateNode AddOptionRow(engine::TemplateNode& parent, engine::Vec3 at, float scale, int count);
+
 }  // namespace Zentaly::Games::Matching

@@ -64,7 +64,6 @@ constexpr float RowY = -3.3f;
 constexpr float OptionSpacing = 3.5f;
 constexpr float OptionScale = 0.5f;
 constexpr float OptionStartScale = 0.05f;
-constexpr float PictureSize = 3.84f;  // a 384-pixel picture at scale 1
 const engine::Vec3 RowOffStage{19, RowY, 0};
 const engine::Vec3 RowOnStage{0, RowY, 0};
 const engine::Vec3 CharacterPos{-5.6f, 0.6f, 0};

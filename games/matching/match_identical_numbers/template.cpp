@@ -12,7 +12,6 @@ namespace {
 using B5::MatchIdenticalNumbers::GameHandler;
 
 constexpr const char* TemplateId = "Games/Matching/MatchIdenticalNumbers";
-constexpr float PictureSize = 3.84f;  // a 384-pixel picture at scale 1
 constexpr float RowScale = 0.55f;
 const engine::Vec3 FoxPos{-6.2f, 0.5f, 0};
 const engine::Vec3 CloudPos{-1.2f, 2.9f, 0};
@@ -29,11 +28,7 @@ void BuildMatchIdenticalNumbers(engine::TemplateBuilder& t) {
   AddPlate(holder, 1.5f);
   auto spot = holder.Child("PlacingSpot").Scale(1.5f).BoxCollider({PictureSize, PictureSize});
   Blank(spot, -2);
-  auto set = root.Child("Set").At(0, 8.5f, 0).Scale(RowScale);
-  for (int i = 0; i < GameHandler::PER_LEVEL_IMAGE_COUNT; ++i) {
-    auto option = set.Child("Option_" + std::to_string(i));
-    Blank(option, 0).BoxCollider({PictureSize, PictureSize});
-  }
+  auto set = AddOptionRow(root, {0, 8.5f, 0}, RowScale, GameHandler::PER_LEVEL_IMAGE_COUNT);
   set.Child("Rope").Sprite("Common/Rope", "Default", -1).At(0, 2.4f).Scale(2.2f, 1.2f);
 
   auto& game = root.Add<GameHandler>();

@@ -12,7 +12,6 @@ namespace {
 using B5::MatchTheVehicle::GameHandler;
 
 constexpr const char* TemplateId = "Games/Matching/MatchTheVehicle";
-constexpr float PictureSize = 3.84f;  // a 384-pixel picture at scale 1
 constexpr float RowScale = 0.55f;
 const engine::Vec3 FoxPos{-6.2f, 0.5f, 0};
 const engine::Vec3 DisplayPos{-1.2f, 2.7f, 0};
@@ -29,11 +28,7 @@ void BuildMatchTheVehicle(engine::TemplateBuilder& t) {
   auto holder = root.Child("SpotHolder").At(SpotPos).Scale(RowScale);
   AddPlate(holder, 1.0f);
   auto spot = holder.Child("PlacingSpot").BoxCollider({PictureSize, PictureSize});
-  auto set = root.Child("Set").At(RowPos).Scale(RowScale);
-  for (int i = 0; i < GameHandler::PerLevelImageCount; ++i) {
-    auto option = set.Child("Option_" + std::to_string(i));
-    Blank(option, 0).BoxCollider({PictureSize, PictureSize});
-  }
+  auto set = AddOptionRow(root, RowPos, RowScale, GameHandler::PerLevelImageCount);
 
   auto& game = root.Add<GameHandler>();
   game.set = set.Handle();
