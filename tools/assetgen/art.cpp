@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace assetgen {
 
@@ -35,6 +36,44 @@ bool ArtTable::AddObject(const std::string& object, const nlohmann::json& entry)
   if (it != objects_.end()) return *it == entry;
   objects_[object] = entry;
   return true;
+}
+
+void ArtTable::AssignPoses(const std::vector<std::string>& builtInNames) {
+  poses_.clear();
+  // Pictures that share an object word or a drawing are siblings; siblings are linked into
+  // groups (one object drawn from two emoji, one emoji serving two objects), and each
+  // group's pictures take poses 0, 1, 2, ... in catalogue order.
+  std::map<std::string, std::string> parent;
+  std::function<std::string(const std::string&)> root = [&](const std::string& k) -> std::string {
+    auto it = parent.find(k);
+    if (it == parent.end() || it->second == k) return k;
+    return it->second = root(it->second);
+  };
+  auto join = [&](const std::string& a, const std::string& b) {
+    parent.try_emplace(a, a);
+    parent.try_emplace(b, b);
+    std::string ra = root(a), rb = root(b);
+    if (ra != rb) parent[rb] = ra;
+  };
+  std::vector<std::pair<std::string, std::string>> members;  // name, object key
+  for (const auto& name : builtInNames) {
+    auto f = Split(name, '_');
+    if (f.size() != 6 || f[0].find("Shapes") != std::string::npos) continue;
+    int variant = !f[2].empty() && std::all_of(f[2].begin(), f[2].end(), ::isdigit) ? std::stoi(f[2]) : 1;
+    ArtChoice c = Choose(f[1], f[3], f[4], variant);
+    std::string object = "object:" + f[1];
+    parent.try_emplace(object, object);
+    if (c.kind != ArtChoice::Kind::Card)
+      join(object, "art:" + std::to_string(static_cast<int>(c.kind)) + c.source);
+    members.emplace_back(name, object);
+  }
+  std::map<std::string, int> seen;  // pictures of each group so far
+  for (const auto& [name, object] : members) poses_[name] = seen[root(object)]++;
+}
+
+int ArtTable::PoseOf(const std::string& name) const {
+  auto it = poses_.find(name);
+  return it == poses_.end() ? 0 : it->second;
 }
 
 bool ArtTable::Colour(const std::string& name, Rgb& out) const {
@@ -116,6 +155,7 @@ std::string ArtTable::Recipe(const ArtChoice& c) const {
   std::string r = std::to_string(static_cast<int>(c.kind)) + "|" + c.source + "|" + c.color + "|" +
                   (c.tint ? "t" : "") + (c.tintPale ? "p" : "") + "|" + c.icon + "|" + c.label + "|" +
                   c.shape + "|";
+  if (c.pose > 0) r += "pose" + std::to_string(c.pose) + "|";
   Rgb rgb;
   if (Colour(c.color, rgb)) r += ToHex(rgb);
   if (c.kind == ArtChoice::Kind::Emoji) r += HexHash(EmojiSvg(c.source));
@@ -179,6 +219,7 @@ Surface ArtTable::Render(const PictureKit& kit, const ArtChoice& c, int size) co
       break;
     }
   }
+  if (c.pose > 0) return PictureKit::Pose(canvas.get(), c.pose);
   return canvas;
 }
 

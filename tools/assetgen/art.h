@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tools/assetgen/pictures.h"
 
@@ -19,6 +20,7 @@ struct ArtChoice {
   std::string icon;       // card only: small art above the word
   std::string label;      // card only: the word written on it
   std::string shape;      // card only: the picture's shape tag
+  int pose = 0;           // 0 upright; see PictureKit::Pose
 };
 
 // Reads content/pictures/art_table.json and the drawings, and renders pictures.
@@ -37,12 +39,21 @@ class ArtTable {
   std::string EmojiSvg(const std::string& stem) const;
   std::string DrawingSvg(const std::string& name, Rgb color) const;
   bool HasObject(const std::string& object) const { return objects_.contains(object); }
+  // Games tell pictures apart by name, so every built-in picture of one object must look
+  // different from its siblings, in colour and in outline, even where the art has fewer
+  // drawings than the names have variants. Each picture of an object after the first gets
+  // the next pose (mirrored, tilted); shapes keep theirs, since their outline is the point.
+  void AssignPoses(const std::vector<std::string>& builtInNames);
+  // The pose of a built-in picture name; 0 for any other name (the word tables and game
+  // folders draw their own sets, where a size or a colour is what tells pictures apart).
+  int PoseOf(const std::string& name) const;
   // Adds a game folder's own art entries; false when one would change an existing entry.
   bool AddObject(const std::string& object, const nlohmann::json& entry);
 
  private:
   nlohmann::json objects_;
   std::map<std::string, Rgb> colours_;
+  std::map<std::string, int> poses_;
   fs::path contentDir_, twemojiDir_;
 };
 

@@ -1,8 +1,11 @@
 // Checks the built catalogue against the content it was made from: every picture, clip,
 // narration key and list that the app can ask for is in the manifest and on disk.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +174,71 @@ TEST_F(Catalogue, EveryPictureIsASquareSpriteOfItsName) {
     EXPECT_EQ(word(16), 384) << id;
     EXPECT_EQ(word(20), 384) << id;
   }
+}
+
+// A coarse look of a picture: its outline as a 48 x 48 mask and the mean colour of its ink.
+struct Look {
+  std::bitset<48 * 48> mask;
+  float r = 0, g = 0, b = 0;
+};
+
+bool LoadLook(const fs::path& file, Look& out) {
+  SDL_Surface* raw = IMG_Load(file.c_str());
+  if (!raw) return false;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(raw);
+  if (!s) return false;
+  const auto* px = static_cast<const std::uint32_t*>(s->pixels);
+  const int stride = s->pitch / 4, cell = s->w / 48;
+  double ink = 0;
+  for (int cy = 0; cy < 48; ++cy)
+    for (int cx = 0; cx < 48; ++cx) {
+      int alpha = 0;
+      for (int y = cy * cell; y < (cy + 1) * cell; ++y)
+        for (int x = cx * cell; x < (cx + 1) * cell; ++x) {
+          std::uint32_t p = px[y * stride + x];
+          int a = static_cast<int>(p >> 24);
+          alpha += a;
+          if (a > 128) {
+            out.r += static_cast<float>((p >> 16) & 255), out.g += static_cast<float>((p >> 8) & 255);
+            out.b += static_cast<float>(p & 255), ink += 1;
+          }
+        }
+      out.mask[static_cast<std::size_t>(cy * 48 + cx)] = alpha > 128 * cell * cell;
+    }
+  if (ink > 0)
+    out.r /= static_cast<float>(ink), out.g /= static_cast<float>(ink), out.b /= static_cast<float>(ink);
+  SDL_FreeSurface(s);
+  return true;
+}
+
+float OutlineOverlap(const Look& a, const Look& b) {
+  auto either = (a.mask | b.mask).count();
+  return either ? static_cast<float>((a.mask & b.mask).count()) / static_cast<float>(either) : 1.f;
+}
+
+TEST_F(Catalogue, BuiltInPicturesOfOneObjectLookApart) {
+  // The games tell pictures apart by name: two pictures of one object (a level of shadows,
+  // a row of "the same picture") must differ in outline, not only in colour, and no two
+  // pictures at all may look the same in both.
+  std::vector<std::pair<std::string, Look>> looks;
+  for (const auto& n : PictureNames()) {
+    if (Fields(n)[0].find("Shapes") != std::string::npos) continue;  // a shape's outline is its point
+    Look l;
+    ASSERT_TRUE(LoadLook(dir_ / ("AllImages/" + n + ".png"), l)) << n << ": " << IMG_GetError();
+    looks.emplace_back(n, l);
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i)
+    for (std::size_t j = i + 1; j < looks.size(); ++j) {
+      const auto& [an, a] = looks[i];
+      const auto& [bn, b] = looks[j];
+      float overlap = OutlineOverlap(a, b);
+      float colour = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+      if (Fields(an)[1] == Fields(bn)[1])
+        EXPECT_LT(overlap, 0.9f) << an << " and " << bn << " have one outline";
+      else
+        EXPECT_FALSE(overlap > 0.97f && colour < 12) << an << " and " << bn << " look the same";
+    }
 }
 
 TEST_F(Catalogue, EveryNarrationKeyIsAClip) {

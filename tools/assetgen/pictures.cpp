@@ -121,6 +121,83 @@ Surface PictureKit::RenderSvg(const std::string& svgText, int w, int h) const {
   return argb;
 }
 
+namespace {
+
+// Overlap of the visible parts of a picture and of its mirror image, 0 to 1.
+float MirrorOverlap(SDL_Surface* s) {
+  const Uint32* px = Pixels(s);
+  const int stride = s->pitch / 4;
+  long both = 0, either = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x) {
+      bool a = (px[y * stride + x] >> 24) > 64, b = (px[y * stride + s->w - 1 - x] >> 24) > 64;
+      both += a && b;
+      either += a || b;
+    }
+  return either > 0 ? static_cast<float>(both) / static_cast<float>(either) : 1.f;
+}
+
+}  // namespace
+
+Surface PictureKit::Pose(SDL_Surface* s, int pose) {
+  Surface out(SDL_CreateRGBSurfaceWithFormat(0, s->w, s->h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!out) return out;
+  SDL_FillRect(out.get(), nullptr, 0);
+  // Mirrored poses are only used when the mirror image shows: a nearly symmetric picture
+  // goes straight through its tilts.
+  bool symmetric = MirrorOverlap(s) > 0.85f;
+  bool mirror = !symmetric && pose % 2 == 1;
+  int tilt = symmetric ? pose : pose / 2;  // steps: 0, +20, -20, +40, -40, ...
+  float degrees = 20.f * static_cast<float>((tilt + 1) / 2) * (tilt % 2 == 1 ? 1.f : -1.f);
+  const float rad = degrees * 3.14159265f / 180.f, co = std::cos(rad), si = std::sin(rad);
+  const float cx = (s->w - 1) / 2.f, cy = (s->h - 1) / 2.f;
+  const Uint32* src = Pixels(s);
+  const int stride = s->pitch / 4;
+  // Shrink so that the tilted ink keeps a margin inside the picture.
+  float hx = 0, hy = 0;
+  for (int y = 0; y < s->h; ++y)
+    for (int x = 0; x < s->w; ++x)
+      if ((src[y * stride + x] >> 24) > 8)
+        hx = std::max(hx, std::fabs(x - cx)), hy = std::max(hy, std::fabs(y - cy));
+  float rx = std::fabs(co) * hx + std::fabs(si) * hy, ry = std::fabs(si) * hx + std::fabs(co) * hy;
+  float limit = std::max(hx, hy), scale = 1.f;
+  if (rx > limit || ry > limit) scale = limit / std::max(rx, ry);
+  // Straight alpha: blend premultiplied, then divide back out.
+  auto sample = [&](float fx, float fy, float& a, float& r, float& g, float& b) {
+    int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    float tx = fx - x0, ty = fy - y0;
+    a = r = g = b = 0;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) {
+        int x = x0 + i, y = y0 + j;
+        if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
+        float w = (i ? tx : 1 - tx) * (j ? ty : 1 - ty);
+        Uint32 p = src[y * stride + x];
+        float pa = ((p >> 24) & 255) * w;
+        a += pa;
+        r += ((p >> 16) & 255) * pa;
+        g += ((p >> 8) & 255) * pa;
+        b += (p & 255) * pa;
+      }
+  };
+  Uint32* dst = Pixels(out.get());
+  const int dstride = out->pitch / 4;
+  for (int y = 0; y < out->h; ++y)
+    for (int x = 0; x < out->w; ++x) {
+      // Back from the posed picture to the source: undo the shrink, the tilt, the mirror.
+      float dx = (x - cx) / scale, dy = (y - cy) / scale;
+      float sx = co * dx + si * dy, sy = -si * dx + co * dy;
+      if (mirror) sx = -sx;
+      float a, r, g, b;
+      sample(cx + sx, cy + sy, a, r, g, b);
+      if (a < 0.5f) continue;
+      auto ch = [&](float v) { return static_cast<Uint32>(std::clamp(v / a, 0.f, 255.f) + 0.5f); };
+      Uint32 alpha = static_cast<Uint32>(std::clamp(a, 0.f, 255.f) + 0.5f);
+      dst[y * dstride + x] = (alpha << 24) | (ch(r) << 16) | (ch(g) << 8) | ch(b);
+    }
+  return out;
+}
+
 void PictureKit::Tint(SDL_Surface* s, Rgb target, bool forcePale) {
   Hsv t = ToHsv(target.r / 255.f, target.g / 255.f, target.b / 255.f);
   const int n = s->w * s->h;

@@ -155,14 +155,18 @@ class Planner {
 
   void Pictures() {
     if (!LoadJson(ctx_, content() / "pictures" / "picture_names.json", pictureNames_)) return;
-    for (const auto& e : pictureNames_.value("allImages", Json::array())) {
-      std::string name = e.value("name", std::string());
+    std::vector<std::string> names;
+    for (const auto& e : pictureNames_.value("allImages", Json::array()))
+      names.push_back(e.value("name", std::string()));
+    ctx_.art.AssignPoses(names);
+    for (const auto& name : names) {
       if (Split(name, '_').size() != 6) {
         LogError("picture name without six fields: " + name);
         ++ctx_.contentErrors;
         continue;
       }
       ArtChoice c = ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name));
+      c.pose = ctx_.art.PoseOf(name);
       AddPicture("AllImages/" + name, c, {"CommonImage", "AllImages"});
     }
     std::string text;
