@@ -177,7 +177,10 @@ float HalfObjects::RenderedHeight(const engine::Handle<engine::Object>& obj) con
   return r ? r->bounds().size.y : 0;
 }
 
-constexpr float kEdgeMargin = 0.3f;  // world units kept clear at the view's sides
+// World units kept clear at the view's sides: the host's back button stands in the top-left
+// corner, 1.65 units wide in the 10-unit-high view, and a half beneath it could not be
+// taken (the button takes the press, and leaves the game).
+constexpr float kEdgeMargin = 1.8f;
 
 // Halves stand side by side around the centre, the first two nearest it; they start
 // beyond the bottom (or top) edge of the view.
@@ -190,7 +193,8 @@ void HalfObjects::placeRow(std::vector<engine::Handle<engine::Object>>& row,
     obj.transform().SetLocalScale({HalfScale, HalfScale, HalfScale});
     float a = RenderedWidth(row[objnum]);
     // On a wide screen the outer halves (2.2 widths from the centre to their far edge)
-    // would run past the edge of the view: shrink them just enough to stay inside.
+    // would run past the edge of the view or under the back button: shrink them just
+    // enough to stay clear. Both rows use the same scale, so the halves still fit together.
     const float fit = a > 0 && width > 0 ? (width / 2 - kEdgeMargin) / (2.2f * a) : 1;
     if (fit < 1) {
       obj.transform().SetLocalScale({HalfScale * fit, HalfScale * fit, HalfScale * fit});
