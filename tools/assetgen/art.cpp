@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <functional>
 
 namespace assetgen {
 
@@ -38,42 +37,32 @@ bool ArtTable::AddObject(const std::string& object, const nlohmann::json& entry)
   return true;
 }
 
-void ArtTable::AssignPoses(const std::vector<std::string>& builtInNames) {
-  poses_.clear();
-  // Pictures that share an object word or a drawing are siblings; siblings are linked into
-  // groups (one object drawn from two emoji, one emoji serving two objects), and each
+void ArtTable::AssignPoses(std::vector<std::pair<std::string, ArtChoice>>& pictures) {
+  // Pictures that share an object word or a drawing are siblings, and siblings of siblings
+  // form one group (one object drawn from two emoji, one emoji serving two objects); each
   // group's pictures take poses 0, 1, 2, ... in catalogue order.
   std::map<std::string, std::string> parent;
-  std::function<std::string(const std::string&)> root = [&](const std::string& k) -> std::string {
-    auto it = parent.find(k);
-    if (it == parent.end() || it->second == k) return k;
-    return it->second = root(it->second);
+  auto root = [&](std::string k) {
+    while (parent[k] != k) k = parent[k];
+    return k;
   };
-  auto join = [&](const std::string& a, const std::string& b) {
-    parent.try_emplace(a, a);
-    parent.try_emplace(b, b);
-    std::string ra = root(a), rb = root(b);
-    if (ra != rb) parent[rb] = ra;
+  auto key = [](const std::string& name) { return "object:" + Split(name, '_')[1]; };
+  auto shape = [](const std::string& name) {
+    return Split(name, '_')[0].find("Shapes") != std::string::npos;
   };
-  std::vector<std::pair<std::string, std::string>> members;  // name, object key
-  for (const auto& name : builtInNames) {
-    auto f = Split(name, '_');
-    if (f.size() != 6 || f[0].find("Shapes") != std::string::npos) continue;
-    int variant = !f[2].empty() && std::all_of(f[2].begin(), f[2].end(), ::isdigit) ? std::stoi(f[2]) : 1;
-    ArtChoice c = Choose(f[1], f[3], f[4], variant);
-    std::string object = "object:" + f[1];
+  for (const auto& [name, c] : pictures) {
+    if (shape(name)) continue;
+    std::string object = key(name);
     parent.try_emplace(object, object);
-    if (c.kind != ArtChoice::Kind::Card)
-      join(object, "art:" + std::to_string(static_cast<int>(c.kind)) + c.source);
-    members.emplace_back(name, object);
+    if (c.kind == ArtChoice::Kind::Card) continue;  // a card writes its own word
+    std::string art = "art:" + std::to_string(static_cast<int>(c.kind)) + c.source;
+    parent.try_emplace(art, art);
+    std::string ra = root(object), rb = root(art);
+    if (ra != rb) parent[rb] = ra;
   }
   std::map<std::string, int> seen;  // pictures of each group so far
-  for (const auto& [name, object] : members) poses_[name] = seen[root(object)]++;
-}
-
-int ArtTable::PoseOf(const std::string& name) const {
-  auto it = poses_.find(name);
-  return it == poses_.end() ? 0 : it->second;
+  for (auto& [name, c] : pictures)
+    if (!shape(name)) c.pose = seen[root(key(name))]++;
 }
 
 bool ArtTable::Colour(const std::string& name, Rgb& out) const {

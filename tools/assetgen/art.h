@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/assetgen/pictures.h"
@@ -39,21 +40,19 @@ class ArtTable {
   std::string EmojiSvg(const std::string& stem) const;
   std::string DrawingSvg(const std::string& name, Rgb color) const;
   bool HasObject(const std::string& object) const { return objects_.contains(object); }
-  // Games tell pictures apart by name, so every built-in picture of one object must look
-  // different from its siblings, in colour and in outline, even where the art has fewer
-  // drawings than the names have variants. Each picture of an object after the first gets
-  // the next pose (mirrored, tilted); shapes keep theirs, since their outline is the point.
-  void AssignPoses(const std::vector<std::string>& builtInNames);
-  // The pose of a built-in picture name; 0 for any other name (the word tables and game
-  // folders draw their own sets, where a size or a colour is what tells pictures apart).
-  int PoseOf(const std::string& name) const;
+  // Games tell pictures apart by name, so every built-in picture must look different from
+  // the others of its object or its drawing, in colour and in outline, even where the art has
+  // fewer drawings than the names have variants: each after the first gets the next pose
+  // (mirrored, tilted). Shapes keep theirs, since their outline is the point. The word
+  // tables and game folders draw their own sets, where a size or a colour tells them apart.
+  // `pictures` holds the built-in names, each of six fields, with the choice made for it.
+  void AssignPoses(std::vector<std::pair<std::string, ArtChoice>>& pictures);
   // Adds a game folder's own art entries; false when one would change an existing entry.
   bool AddObject(const std::string& object, const nlohmann::json& entry);
 
  private:
   nlohmann::json objects_;
   std::map<std::string, Rgb> colours_;
-  std::map<std::string, int> poses_;
   fs::path contentDir_, twemojiDir_;
 };
 

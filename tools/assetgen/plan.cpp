@@ -155,20 +155,19 @@ class Planner {
 
   void Pictures() {
     if (!LoadJson(ctx_, content() / "pictures" / "picture_names.json", pictureNames_)) return;
-    std::vector<std::string> names;
-    for (const auto& e : pictureNames_.value("allImages", Json::array()))
-      names.push_back(e.value("name", std::string()));
-    ctx_.art.AssignPoses(names);
-    for (const auto& name : names) {
+    std::vector<std::pair<std::string, ArtChoice>> pictures;
+    for (const auto& e : pictureNames_.value("allImages", Json::array())) {
+      std::string name = e.value("name", std::string());
       if (Split(name, '_').size() != 6) {
         LogError("picture name without six fields: " + name);
         ++ctx_.contentErrors;
         continue;
       }
-      ArtChoice c = ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name));
-      c.pose = ctx_.art.PoseOf(name);
-      AddPicture("AllImages/" + name, c, {"CommonImage", "AllImages"});
+      pictures.emplace_back(name,
+                            ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name)));
     }
+    ctx_.art.AssignPoses(pictures);
+    for (const auto& [name, c] : pictures) AddPicture("AllImages/" + name, c, {"CommonImage", "AllImages"});
     std::string text;
     ReadFile(content() / "pictures" / "picture_names.json", text);
     AddData("Data/pictures/picture_names", text, {"Data"});
