@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/dialog/dialog_handler.h"
 #include "core/prefs/player_prefs_handler.h"
 #include "engine/core/log.h"
@@ -16,7 +18,6 @@
 #include "screens/game_list/game_selection_handler.h"
 #include "screens/main/main_screen_handler.h"
 #include "screens/main/parallax_handler.h"
-#include "screens/screens_test_support.h"
 #include "screens/settings/settings_handler.h"
 #include "screens/splash/splash_screen_handler.h"
 
@@ -64,39 +65,25 @@ class ErrorLog {
   int id_ = 0;
 };
 
-class ScreenTest : public ::testing::Test {
+class ScreenTest : public Testing::AppTest {
  protected:
+  bool StartsInSetUp() override { return false; }
   // Starts the app on a catalogue copy with `replaced` content.
   bool Start(std::map<std::string, std::string> replaced = {}, const std::function<void()>& beforeStart = {},
              std::map<std::string, CatalogueCopy::Added> added = {}) {
+    StopApp();
     catalogue_ = std::make_unique<CatalogueCopy>(replaced, added);
     if (!catalogue_->ok()) return false;
-    ParallaxHandler::_saveCurrentScreenIndex = 0;
-    CategorySelectionHandler::_scrollNormalizedPos = 0;
-    GameSelectionHandler::_scrollNormalizedPos = 0;
-    app_ = Testing::StartApp(catalogue_->dir(), beforeStart);
+    StartApp(catalogue_->dir(), beforeStart);
     return true;
   }
-  engine::testing::HeadlessApp& app() { return *app_; }
-  bool Reach(const std::string& scene) { return Testing::ReachScene(app(), scene); }
+  bool Reach(const std::string& scene) { return ReachScene(scene); }
   void ToMenuPage() {
     ASSERT_TRUE(Reach("MainScene"));
-    app().Tap(*app().Find("PlayButton"));
-    app().StepSeconds(2.0f);
-  }
-  void OpenCategory(const std::string& title) {
-    ToMenuPage();
-    app().Tap(*app().Find("CategoriesButton"));
-    ASSERT_TRUE(Reach("CategorySelectionScene"));
-    app().StepSeconds(1.0f);
-    ASSERT_NE(app().Find(title), nullptr);
-    app().Tap(*app().Find(title)->Find("Button"));
-    ASSERT_TRUE(Reach("GameSelectionScene"));
-    app().StepSeconds(1.0f);
+    ShowMenuPage();
   }
 
   std::unique_ptr<CatalogueCopy> catalogue_;
-  std::unique_ptr<engine::testing::HeadlessApp> app_;
 };
 
 TEST_F(ScreenTest, AFailedClipSetLoadSaysSoAndARetryOpensTheApp) {
@@ -106,19 +93,19 @@ TEST_F(ScreenTest, AFailedClipSetLoadSaysSoAndARetryOpensTheApp) {
   if (!catalogue_->ok()) GTEST_SKIP() << "no built catalogue";
   std::filesystem::remove(catalogue_->path(catalogue_->fileOf("Data/MainAppDatabase")));
   ErrorLog errors;
-  app_ = Testing::StartApp(catalogue_->dir());
+  StartApp(catalogue_->dir());
 
   app().StepSeconds(5.0f);
   EXPECT_TRUE(errors.Has("MainAppDatabase initialization failed!"));
   EXPECT_EQ(app().activeSceneName(), "SplashScreenScene") << "no main screen without its clips";
   ASSERT_NE(app().Find("RetryPanel"), nullptr);
   EXPECT_EQ(app().Find("LoadingPanel"), nullptr);
-  app().Screenshot(Testing::ScreenshotPath("splash_load_failed"));
+  Screenshot("splash_load_failed");
 
   catalogue_->Write(catalogue_->fileOf("Data/MainAppDatabase"), record);
   app().Tap(*app().Find("RetryButton"));
   ASSERT_TRUE(Reach("MainScene"));
-  EXPECT_TRUE(Testing::Heard(app(), "zentaly_app_bg"));
+  EXPECT_TRUE(Heard("zentaly_app_bg"));
 }
 
 TEST_F(ScreenTest, TheBackKeyLeavesTheMenuPageAndAsksOnceBeforeTheAppQuits) {
@@ -173,7 +160,7 @@ TEST_F(ScreenTest, TodaysFinishedPathShowsTheTickAndTheHurrayDialogLeadsToTheCat
   auto* dialog = MainApp::Dialog::DialogHandler::Instance();
   ASSERT_TRUE(dialog && dialog->shown());
   EXPECT_EQ(dialog->titleTxt->text(), "Hurray!");
-  app().Screenshot(Testing::ScreenshotPath("main_daily_path_finished"));
+  Screenshot("main_daily_path_finished");
   EXPECT_EQ(dialog->messageTxt->text(), "You have completed today's games. Come back tomorrow again.");
   EXPECT_EQ(dialog->positiveButtonTxt->text(), "Play Other Games");
   EXPECT_FALSE(dialog->negativeButton->activeSelf());
@@ -215,7 +202,7 @@ TEST_F(ScreenTest, ComingSoonGamesShowTheirOverlayAndIgnoreTapsAndAnEntryWithout
                {"CategoryButtons/category_sorting.png", {"ButtonImage"}, "sprite"}}}))
     GTEST_SKIP() << "no built catalogue";
   OpenCategory("Sorting");
-  EXPECT_FALSE(Testing::Heard(app(), "Sorting")) << "an empty category sound says nothing";
+  EXPECT_FALSE(Heard("Sorting")) << "an empty category sound says nothing";
   auto buttons = app().engine().FindComponents<GameButtonHandler>();
   ASSERT_EQ(buttons.size(), 2u);
   GameButtonHandler* broken = buttons[0];
@@ -225,12 +212,12 @@ TEST_F(ScreenTest, ComingSoonGamesShowTheirOverlayAndIgnoreTapsAndAnEntryWithout
   EXPECT_EQ(later->overlayImage->color, engine::Color::White());
   EXPECT_NE(later->overlayImage->sprite, nullptr);
   EXPECT_FALSE(broken->overlayImage->object().activeSelf());
-  app().Screenshot(Testing::ScreenshotPath("game_list_coming_soon"));
+  Screenshot("game_list_coming_soon");
 
-  int plays = Testing::TimesHeard(app(), "PlayGame");
+  int plays = TimesHeard("PlayGame");
   app().Tap(later->button->object());
   app().StepSeconds(1.5f);
-  EXPECT_EQ(Testing::TimesHeard(app(), "PlayGame"), plays);
+  EXPECT_EQ(TimesHeard("PlayGame"), plays);
   EXPECT_EQ(app().activeSceneName(), "GameSelectionScene");
 
   ErrorLog errors;
@@ -258,7 +245,7 @@ TEST_F(ScreenTest, ACategoryListWithNothingToShowStillOpensAndGoesBack) {
     EXPECT_TRUE(app().engine().FindComponents<CategoryButtonHandler>().empty());
     app().Tap(*app().Find("BackButton"));
     EXPECT_TRUE(Reach("MainScene"));
-    app_.reset();
+    StopApp();
   }
 }
 
@@ -314,7 +301,7 @@ TEST_F(ScreenTest, TheAdultCornersOpenOnlyThroughTheParentalGate) {
   app().Tap(*app().Find("WorksheetsButton"));
   app().StepSeconds(0.8f);
   ASSERT_TRUE(gateShown());
-  app().Screenshot(Testing::ScreenshotPath("main_parental_gate"));
+  Screenshot("main_parental_gate");
   TypeYear(app(), "2020");
   EXPECT_FALSE(warnings.Has("WorksheetScene"));
   // A grown-up's year runs the opener; the worksheets are not in this build, so the main
@@ -336,7 +323,7 @@ TEST_F(ScreenTest, TheAdultCornersOpenOnlyThroughTheParentalGate) {
   engine::Object* panel = settings->settingsPanel.Get();
   ASSERT_TRUE(panel && panel->activeInHierarchy());
   EXPECT_NEAR(engine::RectTransform::Of(*panel).anchoredPosition().y, 0.0f, 1.0f);
-  app().Screenshot(Testing::ScreenshotPath("main_settings"));
+  Screenshot("main_settings");
   settings->HideSettings();
   app().StepSeconds(1.0f);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/game_host/demo_game.h"
 #include "core/game_host/game_loader.h"
 #include "core/scenes/touch_block_handler.h"
@@ -14,7 +16,6 @@
 #include "screens/game_list/game_buttons.h"
 #include "screens/game_list/game_selection_handler.h"
 #include "screens/main/parallax_handler.h"
-#include "screens/screens_test_support.h"
 #include "screens/splash/splash_screen_handler.h"
 
 namespace Zentaly::Screens {
@@ -50,48 +51,40 @@ std::string TestGameList() {
   return list.dump();
 }
 
-class ShellFlowTest : public ::testing::Test {
+class ShellFlowTest : public Testing::AppTest {
  protected:
+  bool StartsInSetUp() override { return false; }
   void SetUp() override {
+    AppTest::SetUp();
     catalogue_ = std::make_unique<CatalogueCopy>(
         std::map<std::string, std::string>{{"Lists/GameButtons_Matching", TestGameList()}},
         std::map<std::string, CatalogueCopy::Added>{
             {"GameButtons/demo_game", {"CategoryButtons/category_matching.png", {"ButtonImage"}, "sprite"}}});
     if (!catalogue_->ok()) GTEST_SKIP() << "no built catalogue";
-    ParallaxHandler::_saveCurrentScreenIndex = 0;
-    CategorySelectionHandler::_scrollNormalizedPos = 0;
-    GameSelectionHandler::_scrollNormalizedPos = 0;
-    app_ = Testing::StartApp(catalogue_->dir());
-  }
-
-  engine::testing::HeadlessApp& app() { return *app_; }
-
-  bool ReachScene(const std::string& name, float seconds = 10) {
-    return Testing::ReachScene(app(), name, seconds);
+    StartApp(catalogue_->dir());
   }
 
   std::unique_ptr<CatalogueCopy> catalogue_;
-  std::unique_ptr<engine::testing::HeadlessApp> app_;
 };
 
 TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrollPosition) {
   // Splash: the logo and its sound, then the main screen with the app music.
   ASSERT_NE(SplashScreenHandler::Instance(), nullptr);
   app().StepSeconds(1.0f);
-  EXPECT_TRUE(Testing::Heard(app(), "splash_logo"));
-  app().Screenshot(Testing::ScreenshotPath("splash"));
+  EXPECT_TRUE(Heard("splash_logo"));
+  Screenshot("splash");
   ASSERT_TRUE(ReachScene("MainScene"));
-  EXPECT_TRUE(Testing::Heard(app(), "zentaly_app_bg"));
+  EXPECT_TRUE(Heard("zentaly_app_bg"));
   // The first visit of a run opens on the home page, its small buttons hidden.
   EXPECT_EQ(app().FindComponent<ParallaxHandler>()->currentScreen(), ParallaxHandler::Screens::HomeScreen);
   EXPECT_LT(app().Find("BackButton")->transform().localScale().x, 0.01f);
-  app().Screenshot(Testing::ScreenshotPath("main_home"));
+  Screenshot("main_home");
 
   // The play button of the home page slides to the menu page.
   app().Tap(*app().Find("PlayButton"));
   app().StepSeconds(2.0f);
   EXPECT_EQ(ParallaxHandler::_saveCurrentScreenIndex, 1);
-  app().Screenshot(Testing::ScreenshotPath("main_menu"));
+  Screenshot("main_menu");
 
   // The category list leaves out its first entry.
   app().Tap(*app().Find("CategoriesButton"));
@@ -101,18 +94,18 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   EXPECT_EQ(categories.size(), 12u);
   EXPECT_EQ(app().Find("Categories"), nullptr);
   ASSERT_NE(app().Find("Matching"), nullptr);
-  app().Screenshot(Testing::ScreenshotPath("category_list"));
+  Screenshot("category_list");
 
   // A category opens its games, ordered by type, and says its name.
   app().Tap(*app().Find("Matching")->Find("Button"));
   ASSERT_TRUE(ReachScene("GameSelectionScene"));
   app().StepSeconds(1.0f);
-  EXPECT_EQ(Testing::TimesHeard(app(), "Matching"), 1);
+  EXPECT_EQ(TimesHeard("Matching"), 1);
   std::vector<std::string> titles;
   for (auto* b : app().engine().FindComponents<GameButtonHandler>()) titles.push_back(b->gameData().Title);
   EXPECT_EQ(titles, (std::vector<std::string>{"Special", "Shadows", "Halves", "Cards", "Foods", "Pairs",
                                               "Rows", "Soon"}));
-  app().Screenshot(Testing::ScreenshotPath("game_list"));
+  Screenshot("game_list");
 
   // Scroll to the middle of the row, then open the game under the finger.
   auto* scroll = app().FindComponent<engine::ScrollRect>();
@@ -123,7 +116,7 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   EXPECT_GT(saved, 0.1f);
   EXPECT_LT(saved, 0.9f);
   EXPECT_NEAR(GameSelectionHandler::_scrollNormalizedPos, saved, 1e-4f);
-  app().Screenshot(Testing::ScreenshotPath("game_list_scrolled"));
+  Screenshot("game_list_scrolled");
   engine::Object* pick = nullptr;
   for (auto* b : app().engine().FindComponents<GameButtonHandler>()) {
     engine::Vec2 at = app().ScreenPointOf(b->button->object());
@@ -135,7 +128,7 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   EXPECT_EQ(app().activeSceneName(), "GameScene");
   // The row may still have been gliding when the game was tapped: it returns to where it was then.
   saved = GameSelectionHandler::_scrollNormalizedPos;
-  EXPECT_TRUE(Testing::Heard(app(), "zentaly_game_bg_1"));
+  EXPECT_TRUE(Heard("zentaly_game_bg_1"));
   EXPECT_EQ(GameLoader::gameData().SourceScene, SceneManagement::ZentalyScenes::GameSelectionScene);
 
   // Back from the game: the same list at the same place, without the category's name again.
@@ -156,7 +149,7 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
   ASSERT_TRUE(ReachScene("GameSelectionScene"));
   app().StepSeconds(1.5f);
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), saved, 1e-3f);
-  EXPECT_EQ(Testing::TimesHeard(app(), "Matching"), 1);
+  EXPECT_EQ(TimesHeard("Matching"), 1);
 
   // Back twice: the category list, then the main screen on the menu page it was left on.
   app().PressBack();
@@ -172,40 +165,29 @@ TEST_F(ShellFlowTest, FromTheSplashThroughTheListsIntoAGameAndBackToTheSameScrol
 
 // The built catalogue's own matching list, as the app ships it: every entry has its picture
 // and the first one opens its game.
-TEST(ShippedListTest, TheMatchingListShowsEveryEntryWithItsPictureAndOpensItsFirstGame) {
-  CatalogueCopy catalogue({});
-  if (!catalogue.ok()) GTEST_SKIP() << "no built catalogue";
+class ShippedListTest : public Testing::AppTest {};
+
+TEST_F(ShippedListTest, TheMatchingListShowsEveryEntryWithItsPictureAndOpensItsFirstGame) {
   std::string error;
   auto shipped = GameButtons::Parse(Testing::BuiltFile("Lists/GameButtons_Matching.json"), error);
   ASSERT_TRUE(shipped) << error;
   if (shipped->buttons.empty()) GTEST_SKIP() << "the matching list has no games yet";
-  ParallaxHandler::_saveCurrentScreenIndex = 1;
-  CategorySelectionHandler::_scrollNormalizedPos = 0;
-  GameSelectionHandler::_scrollNormalizedPos = 0;
-  auto app = Testing::StartApp(catalogue.dir());
-  ASSERT_TRUE(Testing::ReachScene(*app, "MainScene"));
-  app->StepSeconds(1.0f);
-  app->Tap(*app->Find("CategoriesButton"));
-  ASSERT_TRUE(Testing::ReachScene(*app, "CategorySelectionScene"));
-  app->StepSeconds(1.0f);
-  app->Tap(*app->Find("Matching")->Find("Button"));
-  ASSERT_TRUE(Testing::ReachScene(*app, "GameSelectionScene"));
-  app->StepSeconds(1.0f);
-  app->Screenshot(Testing::ScreenshotPath("game_list_matching"));
+  ASSERT_TRUE(OpenCategory("Matching"));
+  Screenshot("game_list_matching");
 
-  auto buttons = app->engine().FindComponents<GameButtonHandler>();
+  auto buttons = app().engine().FindComponents<GameButtonHandler>();
   ASSERT_EQ(buttons.size(), shipped->buttons.size());
   for (auto* b : buttons) EXPECT_NE(b->gameData().ButtonSprite, nullptr) << b->gameData().Title;
-  EXPECT_TRUE(app->missingAssets().empty()) << app->missingAssets().front();
+  ExpectNoMissingAssets();
 
   GameButtonHandler* first = buttons.front();
   std::string bgSound = shipped->categorySettings.bgSound;
   std::string prefab = first->gameData().PrefabName;
-  app->Tap(first->button->object());
+  app().Tap(first->button->object());
   ASSERT_TRUE(
-      app->RunUntil([&] { return GameLoader::Instance() && GameLoader::Instance()->sceneOpened(); }, 8));
+      app().RunUntil([&] { return GameLoader::Instance() && GameLoader::Instance()->sceneOpened(); }, 8));
   EXPECT_NE(GameLoader::Instance()->game(), nullptr) << prefab;
-  EXPECT_TRUE(Testing::Heard(*app, bgSound));
+  EXPECT_TRUE(Heard(bgSound));
 }
 
 }  // namespace

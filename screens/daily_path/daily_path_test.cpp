@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/dialog/dialog_handler.h"
 #include "core/game_host/demo_game.h"
 #include "core/game_host/game_counter.h"
@@ -13,13 +15,12 @@
 #include "screens/daily_path/daily_path_generated_data.h"
 #include "screens/daily_path/daily_path_generator.h"
 #include "screens/daily_path/daily_path_handler.h"
-#include "screens/screens_test_support.h"
 
 namespace Zentaly::MainApp::DailyPath {
 namespace {
 
 using PlayerPreferences::PlayerPrefsHandler;
-using Screens::Testing::CatalogueCopy;
+using Testing::CatalogueCopy;
 
 GameButtonInfo Entry(const std::string& id, uint8_t rating, const std::string& type = "Free") {
   return {"Game " + id, "demo_" + id, DemoDragGame::TemplateId, "DemoDragGame", type, id, rating};
@@ -82,12 +83,13 @@ TEST_F(GeneratorRule, FewerThanFiveGamesInAllEndsWithWhatThereIs) {
 }
 
 // The screen in the app, with five playable games in the Matching and Sorting lists.
-class DailyPathScreen : public ::testing::Test {
+class DailyPathScreen : public Testing::AppTest {
  protected:
   std::unique_ptr<CatalogueCopy> catalogue;
-  std::unique_ptr<engine::testing::HeadlessApp> app;
 
+  bool StartsInSetUp() override { return false; }
   void SetUp() override {
+    AppTest::SetUp();
     nlohmann::json matching = {
         {"categorySettings", {{"bgSound", "zentaly_game_bg_1"}, {"categorySound", "Matching"}}},
         {"buttons", nlohmann::json::array()}};
@@ -117,27 +119,27 @@ class DailyPathScreen : public ::testing::Test {
     lists["Lists/GameButtons_Sorting"] = sorting.dump();
     catalogue = std::make_unique<CatalogueCopy>(lists, images);
     if (!catalogue->ok()) GTEST_SKIP() << "no built catalogue";
-    app = Screens::Testing::StartApp(catalogue->dir());
-    ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 20));
+    StartApp(catalogue->dir());
+    ASSERT_TRUE(ReachScene("MainScene", 20));
   }
 
   DailyPathHandler* Open() {
     SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::DailyPathScene,
                                                            false);
-    EXPECT_TRUE(Screens::Testing::ReachScene(*app, "DailyPathScene", 10));
-    auto* handler = app->FindComponent<DailyPathHandler>();
+    EXPECT_TRUE(ReachScene("DailyPathScene", 10));
+    auto* handler = app().FindComponent<DailyPathHandler>();
     EXPECT_TRUE(handler && handler->opened());
     return handler;
   }
   engine::Object& ButtonOf(DailyPathHandler& h, int i) { return h.buttonsList[i]->button->object(); }
 
   void PlayDemoToVictory() {
-    ASSERT_TRUE(app->RunUntil([&] { return app->FindComponent<DemoDragGame>() != nullptr; }, 10));
-    app->StepSeconds(1.0f);
-    auto* game = app->FindComponent<DemoDragGame>();
+    ASSERT_TRUE(app().RunUntil([&] { return app().FindComponent<DemoDragGame>() != nullptr; }, 10));
+    app().StepSeconds(1.0f);
+    auto* game = app().FindComponent<DemoDragGame>();
     for (int level = 0; level < DemoDragGame::Levels; ++level) {
-      app->Drag(*game->picture, game->slot->transform().position(), 0.4f);
-      app->StepSeconds(1.3f);
+      app().Drag(*game->picture, game->slot->transform().position(), 0.4f);
+      app().StepSeconds(1.3f);
     }
   }
 };
@@ -145,28 +147,28 @@ class DailyPathScreen : public ::testing::Test {
 TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   DailyPathHandler* h = Open();
   ASSERT_EQ(h->games().size(), 5u);
-  app->Screenshot(Screens::Testing::ScreenshotPath("daily_path"));
+  Screenshot("daily_path");
   for (auto& g : h->games()) EXPECT_NE(g.GameId, "gid907");  // a Coming_Soon entry never joins
   EXPECT_EQ(h->currentPlayableGameIndex(), 0);
 
   // A locked game answers with the dialog and starts nothing.
-  app->Tap(ButtonOf(*h, 2));
-  app->StepSeconds(0.7f);
+  app().Tap(ButtonOf(*h, 2));
+  app().StepSeconds(0.7f);
   auto* dialog = Dialog::DialogHandler::Instance();
   ASSERT_TRUE(dialog && dialog->shown());
   EXPECT_EQ(dialog->titleTxt->text(), "Complete Previous Games");
-  app->Tap(*dialog->positiveButton);
-  app->StepSeconds(0.7f);
+  app().Tap(*dialog->positiveButton);
+  app().StepSeconds(0.7f);
   EXPECT_FALSE(dialog->shown());
 
   // The playable game opens in daily-path mode and its win is recorded.
   std::string first = h->games()[0].GameId;
-  app->Tap(ButtonOf(*h, 0));
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "GameScene", 10));
+  app().Tap(ButtonOf(*h, 0));
+  ASSERT_TRUE(ReachScene("GameScene", 10));
   PlayDemoToVictory();
   h = nullptr;
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "DailyPathScene", 15));
-  h = app->FindComponent<DailyPathHandler>();
+  ASSERT_TRUE(ReachScene("DailyPathScene", 15));
+  h = app().FindComponent<DailyPathHandler>();
   EXPECT_EQ(PlayerPrefsHandler::GetDailyPathCompletedGames(), (std::vector<std::string>{"", first}));
   // The same five come back in list order, the won one completed and the first other playable.
   int firstOpen = -1;
@@ -184,15 +186,15 @@ TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   for (int i : {open[0], open[1], open[2]})
     PlayerPrefsHandler::AddDailyPathCompletedGame(h->games()[i].GameId);
   SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::MainScene, true);
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 10));
+  ASSERT_TRUE(ReachScene("MainScene", 10));
   h = Open();
   ASSERT_EQ(h->currentPlayableGameIndex(), open[3]);
-  app->Tap(ButtonOf(*h, open[3]));
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "GameScene", 10));
+  app().Tap(ButtonOf(*h, open[3]));
+  ASSERT_TRUE(ReachScene("GameScene", 10));
   PlayDemoToVictory();
   // Every game done: the path screen hands straight over to the main screen.
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 20));
-  EXPECT_TRUE(app->missingAssets().empty()) << app->missingAssets().front();
+  ASSERT_TRUE(ReachScene("MainScene", 20));
+  EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
 }
 
 TEST_F(DailyPathScreen, ANewDayBringsANewPathWithoutTheGamesWon) {
@@ -207,7 +209,7 @@ TEST_F(DailyPathScreen, ANewDayBringsANewPathWithoutTheGamesWon) {
   record->date = "01/01/2000 00:00:00";
   PlayerPrefsHandler::SaveDailyPathGeneratedData(record->ToJson());
   SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::MainScene, true);
-  ASSERT_TRUE(Screens::Testing::ReachScene(*app, "MainScene", 10));
+  ASSERT_TRUE(ReachScene("MainScene", 10));
   h = Open();
   for (auto& g : h->games()) EXPECT_NE(g.GameId, won);
   auto today =

@@ -7,15 +7,15 @@
 #include <functional>
 #include <string>
 
+#include "app/testing/app_test.h"
 #include "core/game_host/game_counter.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/common/matching_test_support.h"
 #include "games/matching/common/spot_matching_game.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 
 struct SpotCase {
   const char* gameName;
@@ -29,16 +29,7 @@ struct SpotCase {
 
 inline engine::SpriteRenderer* R(engine::Object& o) { return o.GetComponent<engine::SpriteRenderer>(); }
 
-// The object word of a picture name, as the child hears it.
-inline std::string WordClip(const std::string& picture) {
-  size_t a = picture.find('_'), b = picture.find('_', a + 1);
-  std::string word = picture.substr(a + 1, b - a - 1);
-  std::replace(word.begin(), word.end(), '-', ' ');
-  if (word == "jcb") word = "excavator";  // the audio service names the digger this way
-  return word + "_Nubo";
-}
-
-class SpotMatchingTest : public MatchingGameTest {
+class SpotMatchingTest : public Testing::AppTest {
  protected:
   static bool Touchable(engine::Object& option) {
     auto* c = option.GetComponent<engine::Collider2D>();
@@ -56,8 +47,7 @@ class SpotMatchingTest : public MatchingGameTest {
   }
 
   void PlayToVictory(const SpotCase& c, const std::string& screenshot) {
-    OpenMatchingList();
-    ASSERT_TRUE(OpenFromList(c.gameName));
+    ASSERT_TRUE(OpenGame("Matching", c.gameName));
     auto* game = app().FindComponent<SpotMatchingGame>();
     ASSERT_NE(game, nullptr);
     for (int level = 0; level < 5; ++level) {
@@ -73,7 +63,7 @@ class SpotMatchingTest : public MatchingGameTest {
         EXPECT_EQ(HandShown(), level == 0 || c.hintOnEveryLevel) << "level " << level;
       }
       if (level == 0) {
-        app().Screenshot(ScreenshotPath(screenshot));
+        Screenshot(screenshot);
         engine::Object* wrong = Option(*game, false);
         ASSERT_NE(wrong, nullptr);
         engine::Vec3 home = wrong->transform().position();
@@ -91,15 +81,15 @@ class SpotMatchingTest : public MatchingGameTest {
       std::string picture = R(*right)->sprite->name;
       app().Drag(*right, spot, 0.4f);
       app().StepSeconds(0.8f);
-      EXPECT_TRUE(Heard(WordClip(picture))) << picture;
+      EXPECT_TRUE(Heard(Testing::WordClip(picture))) << picture;
       c.expectAfterRightDrop(*game, *right);
     }
     ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 12));
     app().Step(2);
     EXPECT_TRUE(HeardCompletion()) << "the completion praise plays at once";
-    ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
-    EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+    ASSERT_TRUE(ReturnsToList()) << "back to the list";
+    ExpectNoMissingAssets();
   }
 };
 
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

@@ -3,13 +3,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/game_host/game_counter.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/animator/animator.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/common/matching_test_support.h"
 #include "games/matching/drag_to_spot/game_handler.h"
 
 namespace Zentaly::Games::Matching {
@@ -40,18 +41,10 @@ engine::SpriteRenderer* R(engine::Object& o) { return o.GetComponent<engine::Spr
 // What the child hears for a right picture: the letter of a letter picture, otherwise the
 // object word of its name.
 std::string WordClip(const std::string& gameName, const std::string& picture) {
-  if (gameName == "B5_MatchLowerCase") {
-    int n = std::stoi(picture.substr(picture.rfind('_') + 1));
-    return std::string(1, static_cast<char>('a' + n - 1)) + "_Nubo";
-  }
-  size_t a = picture.find('_'), b = picture.find('_', a + 1);
-  std::string word = picture.substr(a + 1, b - a - 1);
-  std::replace(word.begin(), word.end(), '-', ' ');
-  return word + "_Nubo";
+  return gameName == "B5_MatchLowerCase" ? Testing::LetterClip(picture) : Testing::WordClip(picture);
 }
 
-class DragToSpotTest : public Testing::MatchingGameTest,
-                       public ::testing::WithParamInterface<DragToSpotCase> {
+class DragToSpotTest : public Testing::AppTest, public ::testing::WithParamInterface<DragToSpotCase> {
  protected:
   bool Touchable(engine::Object& option) {
     auto* c = option.GetComponent<engine::Collider2D>();
@@ -78,8 +71,7 @@ class DragToSpotTest : public Testing::MatchingGameTest,
 
 TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
   const DragToSpotCase& c = GetParam();
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   auto* game = app().FindComponent<GameHandler>();
   ASSERT_NE(game, nullptr);
   auto* animator = app().Find(c.character)->GetComponent<engine::Animator>();
@@ -95,7 +87,7 @@ TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
       app().StepSeconds(3.2f);
       auto* hand = HandInstructionHandler::Instance()->hand();
       EXPECT_TRUE(hand && hand->activeInHierarchy()) << "the hand hint after the instruction";
-      app().Screenshot(ScreenshotPath(std::string("drag_to_spot_") + c.gameName));
+      Screenshot(std::string("drag_to_spot_") + c.gameName);
 
       // A drop beside the spot goes back silently and stays touchable.
       engine::Object* right = RightOption(*game);
@@ -149,31 +141,21 @@ TEST_P(DragToSpotTest, PlaysFiveLevelsFromTheListToVictoryAndBack) {
 class DragToSpotSinglePictureTest : public DragToSpotTest {
  protected:
   std::string CatalogueDir() override {
-    fs::path built = engine::testing::BuiltCatalogueDir();
-    std::ifstream in(built / "manifest.json");
-    nlohmann::json manifest = nlohmann::json::parse(in);
-    nlohmann::json kept = nlohmann::json::array();
     bool first = true;
-    for (auto& e : manifest["entries"]) {
-      std::string id = e["id"];
-      bool instrument = id.rfind("AllImages/music-instruments_", 0) == 0;
-      if (instrument && !first) continue;
-      if (instrument) first = false;
-      kept.push_back(e);
-    }
-    manifest["entries"] = kept;
-    for (const auto& entry : fs::directory_iterator(built))
-      if (entry.path().filename() != "manifest.json")
-        fs::create_directory_symlink(entry.path(), copy_.path() / entry.path().filename());
-    std::ofstream(copy_.path() / "manifest.json") << manifest.dump(1);
-    return copy_.path().string();
+    copy_ = std::make_unique<Testing::CatalogueCopy>(std::map<std::string, std::string>{},
+                                                     std::map<std::string, Testing::CatalogueCopy::Added>{},
+                                                     [&](const std::string& id) {
+                                                       if (id.rfind("AllImages/music-instruments_", 0) != 0)
+                                                         return false;
+                                                       return !std::exchange(first, false);
+                                                     });
+    return copy_->dir();
   }
-  engine::testing::TempDir copy_;
+  std::unique_ptr<Testing::CatalogueCopy> copy_;
 };
 
 TEST_F(DragToSpotSinglePictureTest, PlaysThroughWhenEveryLevelShowsTheSamePicture) {
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList("B5_MatchMusicalInstruments"));
+  ASSERT_TRUE(OpenGame("Matching", "B5_MatchMusicalInstruments"));
   auto* game = app().FindComponent<GameHandler>();
   ASSERT_NE(game, nullptr);
   for (int level = 0; level < 5; ++level) {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_test.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/memory_cards/listed_game_test_support.h"
 
 namespace Zentaly::Games::Matching {
 namespace {
@@ -20,7 +20,7 @@ struct Category {
   int photos;
 };
 
-class FlashCardsTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Category> {
+class FlashCardsTest : public Testing::AppTest, public ::testing::WithParamInterface<Category> {
  protected:
   FlashCards& Game() { return *app().FindComponent<FlashCards>(); }
 
@@ -99,7 +99,7 @@ class FlashCardsTest : public Testing::ListedGameTest, public ::testing::WithPar
 
 TEST_P(FlashCardsTest, BrowsesEveryPhotoForwardAndBackAndLeavesByTheBackButton) {
   const Category c = GetParam();
-  ASSERT_TRUE(OpenFromList("LearnNewWords", c.gameName));
+  ASSERT_TRUE(OpenGame("LearnNewWords", c.gameName));
   ASSERT_NE(app().FindComponent<FlashCards>(), nullptr);
   ASSERT_TRUE(SettleNext());
 
@@ -109,7 +109,7 @@ TEST_P(FlashCardsTest, BrowsesEveryPhotoForwardAndBackAndLeavesByTheBackButton) 
   EXPECT_EQ(Game().current(), 1);
   EXPECT_EQ(app().Find("PrevBtn"), nullptr);
   ExpectCard();
-  app().Screenshot(ScreenshotPath(std::string("flash_cards_") + c.gameName));
+  Screenshot(std::string("flash_cards_") + c.gameName);
 
   // A button tapped during a change does nothing.
   engine::Object* next = app().Find("NextBtn");

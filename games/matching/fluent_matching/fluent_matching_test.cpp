@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_test.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/common/matching_test_support.h"
 #include "games/matching/fluent_matching/game_handler_fm.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 using B5::FluentMatching::GameHandlerFm;
@@ -43,15 +43,11 @@ std::string Name(const engine::Object& card) {
 
 // The word the game speaks for a picture: its object word, or the number of a number card.
 std::string RightClip(const std::string& picture, RightSound sound) {
-  size_t a = picture.find('_'), b = picture.find('_', a + 1);
-  std::string word = picture.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-  if (sound == RightSound::Number) return std::to_string(std::stoi(word)) + "_Nubo";
-  std::replace(word.begin(), word.end(), '-', ' ');
-  if (word == "jcb") word = "excavator";  // the narrator says what a child calls it
-  return word + "_Nubo";
+  std::string word = Testing::ObjectWord(picture);
+  return (sound == RightSound::Number ? std::to_string(std::stoi(word)) : word) + "_Nubo";
 }
 
-class FluentMatchingTest : public MatchingGameTest {
+class FluentMatchingTest : public Testing::AppTest {
  protected:
   GameHandlerFm* Game() { return app().FindComponent<GameHandlerFm>(); }
 
@@ -132,8 +128,7 @@ class FluentMatchingEntryTest : public FluentMatchingTest,
 
 TEST_P(FluentMatchingEntryTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
   const FluentCase& c = GetParam();
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   GameHandlerFm* game = Game();
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->perLevelImageCount(), c.cardsPerRow);
@@ -202,7 +197,7 @@ TEST_P(FluentMatchingEntryTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
     JoinEveryPair(*game, c, level % 2 == 0 ? 2 : 1);
     if (level == 1) {
       app().StepSeconds(1.0f);  // the stars have faded; the rows leave at 1.5 s
-      app().Screenshot(ScreenshotPath(std::string("fluent_matching_") + c.gameName));
+      Screenshot(std::string("fluent_matching_") + c.gameName);
     }
     EXPECT_TRUE(game->CurrentActiveObjects.empty());
     if (c.sound == RightSound::Praise) {
@@ -225,8 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, FluentMatchingEntryTest, ::testing::ValuesIn(k
 // away, a touch while the next level slides in must still let every row and card arrive.
 TEST_F(FluentMatchingTest, TouchDuringEntryLeavesEveryRowAndCardAtItsPlace) {
   const FluentCase& c = kCases[2];
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   GameHandlerFm* game = Game();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(LevelIn(*game, c, 1));
@@ -254,8 +248,7 @@ TEST_F(FluentMatchingTest, TouchDuringEntryLeavesEveryRowAndCardAtItsPlace) {
 // Touching a card before the first level has come in means the hand never comes.
 TEST_F(FluentMatchingTest, ATouchBeforeTheFirstEntryEndsMeansNoHand) {
   const FluentCase& c = kCases[0];
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   GameHandlerFm* game = Game();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(app().RunUntil(
@@ -272,4 +265,4 @@ TEST_F(FluentMatchingTest, ATouchBeforeTheFirstEntryEndsMeansNoHand) {
 }
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_test.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/matching/half_picture/half_objects.h"
-#include "games/matching/memory_cards/listed_game_test_support.h"
 #include "screens/game_list/game_selection_handler.h"
 
 namespace Zentaly::Games::Matching {
@@ -29,25 +29,12 @@ std::string NameOf(const Half& obj) {
 }
 float Alpha(const Half& obj) { return obj->GetComponent<engine::SpriteRenderer>()->color.a; }
 bool Draggable(const Half& obj) { return obj->GetComponent<DragDropHandler>() != nullptr; }
-std::string WordClip(const std::string& picture) {
-  std::string word = picture.substr(picture.find('_') + 1);
-  word = word.substr(0, word.find('_'));
-  word = word.substr(0, word.find('$'));
-  for (char& c : word)
-    if (c == '-') c = ' ';
-  return (word == "jcb" ? "excavator" : word) + "_Nubo";
-}
-bool IsWrongClip(const std::string& clip) {
-  return clip == "good try!_Nubo" || clip == "keep going!_Nubo" || clip == "try again!_Nubo";
-}
-bool IsCompletionClip(const std::string& clip) {
-  return clip == "marvelous!_Nubo" || clip == "perfect!_Nubo" || clip == "very good!_Nubo";
-}
+using Testing::WordClip;
 bool IsInstructionClip(const std::string& clip) {
   return clip == "join the two halves_Nubo" || clip == "match the halves_Nubo";
 }
 
-class HalfPictureTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Variant> {
+class HalfPictureTest : public Testing::AppTest, public ::testing::WithParamInterface<Variant> {
  protected:
   HalfObjects& Game() { return *app().FindComponent<HalfObjects>(); }
   int Count(bool (*is)(const std::string&)) {
@@ -68,7 +55,7 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   // A fresh app shows a game list from its start; the saved scroll place outlives the
   // app objects of earlier tests in this process.
   MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0;
-  ASSERT_TRUE(OpenFromList("Matching", v.gameName));
+  ASSERT_TRUE(OpenGame("Matching", v.gameName));
   ASSERT_NE(app().FindComponent<HalfObjects>(), nullptr);
   if (!v.categories.empty()) {
     EXPECT_NE(std::find(v.categories.begin(), v.categories.end(), Game().category()), v.categories.end());
@@ -96,7 +83,7 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
         << "the hand shows on the first level only";
 
     if (level == 1) {
-      app().Screenshot(ScreenshotPath("half_picture_" + std::string(v.gameName)));
+      Screenshot("half_picture_" + std::string(v.gameName));
       // On a half of another picture: one wrong sound and back to its place.
       Half wrong;
       for (auto& u : upper)
@@ -171,7 +158,7 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
       EXPECT_NEAR(partner->transform().localScale().x, scale, 1e-4);
       EXPECT_NEAR(At(partner).y, 0.0f, 1e-3) << "the whole picture stands at mid-height";
     }
-    if (level == 1) app().Screenshot(ScreenshotPath("half_picture_" + std::string(v.gameName) + "_done"));
+    if (level == 1) Screenshot("half_picture_" + std::string(v.gameName) + "_done");
   }
 
   ASSERT_TRUE(app().RunUntil([&] { return Game().level() == 0; }, 8)) << "victory after the third level";

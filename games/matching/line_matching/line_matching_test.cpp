@@ -6,18 +6,19 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/game_host/game_counter.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "games/matching/common/matching_test_support.h"
 #include "games/matching/line_matching/game_handler_lm.h"
 #include "games/matching/line_matching/game_obj_handler_lm.h"
 #include "games/matching/line_matching/object_touch_handler_lm.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 using B5::LineMatching::GameHandlerLm;
@@ -70,7 +71,7 @@ std::string Field(const std::string& picture, int index) {
   return field == "jcb" ? "excavator" : field;
 }
 
-class LineMatchingBase : public MatchingGameTest {
+class LineMatchingBase : public Testing::AppTest {
  protected:
   static GameObjHandlerLm& Registry() { return *GameObjHandlerLm::Instance(); }
   static bool SingleLayout(const LineCase& c) {
@@ -243,8 +244,7 @@ class LineMatchingBase : public MatchingGameTest {
       } else {
         JoinPair(c, row1[i], partner);
       }
-      if (screenshot && i == 1)
-        app().Screenshot(ScreenshotPath(std::string("line_matching_") + c.gameName + "_joined"));
+      if (screenshot && i == 1) Screenshot(std::string("line_matching_") + c.gameName + "_joined");
     }
   }
 
@@ -275,15 +275,14 @@ class LineMatchingTest : public LineMatchingBase, public ::testing::WithParamInt
 
 TEST_P(LineMatchingTest, EveryPairJoinedForFiveLevelsThenBackToTheList) {
   const LineCase& c = GetParam();
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   const int cardsPerRow = SingleLayout(c) ? 3 : 4;
 
   for (int level = 0; level < GameHandlerLm::RepeatTimes; ++level) {
     ASSERT_TRUE(app().RunUntil([&] { return LevelShown(c, level, cardsPerRow); }, 15)) << "level " << level;
     CheckDeal(c);
     if (level == 0) {
-      app().Screenshot(ScreenshotPath(std::string("line_matching_") + c.gameName));
+      Screenshot(std::string("line_matching_") + c.gameName);
       TryWrongLines(c);
     }
     JoinEveryPair(c, level == 0);
@@ -301,8 +300,7 @@ using LineMatchingBackTest = LineMatchingBase;
 
 TEST_F(LineMatchingBackTest, AfterTheLastPairOfALevelLeavesCleanly) {
   const LineCase& c = kCases[0];
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   ASSERT_TRUE(app().RunUntil([&] { return LevelShown(c, 0, 4); }, 15));
   JoinEveryPair(c, false);
   auto* game = GameHandlerLm::Instance();
@@ -322,31 +320,19 @@ TEST_F(LineMatchingBackTest, AfterTheLastPairOfALevelLeavesCleanly) {
 class LineMatchingFewPicturesTest : public LineMatchingBase, public ::testing::WithParamInterface<int> {
  protected:
   std::string CatalogueDir() override {
-    fs::path built = engine::testing::BuiltCatalogueDir();
-    std::ifstream in(built / "manifest.json");
-    nlohmann::json manifest = nlohmann::json::parse(in);
-    nlohmann::json kept = nlohmann::json::array();
     int food = 0;
-    for (auto& e : manifest["entries"]) {
-      std::string id = e["id"];
-      if (id.rfind("AllImages/food_", 0) == 0 && food++ >= GetParam()) continue;
-      kept.push_back(e);
-    }
-    manifest["entries"] = kept;
-    for (const auto& entry : fs::directory_iterator(built))
-      if (entry.path().filename() != "manifest.json")
-        fs::create_directory_symlink(entry.path(), copy_.path() / entry.path().filename());
-    std::ofstream(copy_.path() / "manifest.json") << manifest.dump(1);
-    return copy_.path().string();
+    copy_ = std::make_unique<Testing::CatalogueCopy>(
+        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
+        [&](const std::string& id) { return id.rfind("AllImages/food_", 0) == 0 && food++ >= GetParam(); });
+    return copy_->dir();
   }
-  engine::testing::TempDir copy_;
+  std::unique_ptr<Testing::CatalogueCopy> copy_;
 };
 
 TEST_P(LineMatchingFewPicturesTest, PlaysWithThePicturesThatArrived) {
   const LineCase& c = kCases[8];  // the food shadows
   ASSERT_STREQ(c.gameName, "Match_By_Shadow_Food");
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   if (GetParam() == 0) {
     ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "no pictures at all: back to the list";
     EXPECT_FALSE(Heard(c.instruction));
@@ -367,4 +353,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, LineMatchingTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.gameName); });
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

@@ -3,7 +3,7 @@
 #include "games/matching/common/spot_matching_test_support.h"
 #include "games/matching/match_identical_numbers/game_handler.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 class MatchIdenticalNumbersTest : public SpotMatchingTest {};
@@ -26,4 +26,4 @@ TEST_F(MatchIdenticalNumbersTest, TheSpotTakesEachNumberAndGrowsWhileTheRowRises
 }
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

@@ -5,7 +5,7 @@
 #include "games/matching/common/spot_matching_test_support.h"
 #include "games/matching/match_the_food/game_handler.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 class MatchTheFoodTest : public SpotMatchingTest {};
@@ -28,4 +28,4 @@ TEST_F(MatchTheFoodTest, TwentyDifferentFoodsToVictoryWithThePictureHoveringOver
 }
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

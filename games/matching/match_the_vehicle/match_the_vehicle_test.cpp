@@ -4,7 +4,7 @@
 #include "games/matching/common/spot_matching_test_support.h"
 #include "games/matching/match_the_vehicle/game_handler.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 class MatchTheVehicleTest : public SpotMatchingTest {};
@@ -25,8 +25,7 @@ TEST_F(MatchTheVehicleTest, VehiclesLandOnTheSpotAtDoubleSizeToVictory) {
 }
 
 TEST_F(MatchTheVehicleTest, BackDuringALevelLeavesAndNothingOfTheGameRunsOn) {
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList("B5_MatchTheVehicle"));
+  ASSERT_TRUE(OpenGame("Matching", "B5_MatchTheVehicle"));
   app().StepSeconds(3.0f);  // the display fades in, the options pop up
   app().PressBack();
   ASSERT_TRUE(ReachScene("GameSelectionScene"));
@@ -35,4 +34,4 @@ TEST_F(MatchTheVehicleTest, BackDuringALevelLeavesAndNothingOfTheGameRunsOn) {
 }
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching

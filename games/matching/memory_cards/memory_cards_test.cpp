@@ -5,18 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_test.h"
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
 #include "core/pictures/data_provider.h"
 #include "engine/assets/catalogue.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/memory_cards/listed_game_test_support.h"
 #include "games/matching/memory_cards/memory_matching.h"
 #include "games/matching/memory_cards/mm_game_handler.h"
 
 namespace Zentaly::Games::Matching {
 namespace {
+
+using Testing::WordClip;
 
 using MainApp::GamePlay::GameLoader;
 
@@ -26,7 +28,7 @@ struct Variant {
   int pairs;
 };
 
-class MemoryCardsTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Variant> {
+class MemoryCardsTest : public Testing::AppTest, public ::testing::WithParamInterface<Variant> {
  protected:
   static std::string PictureOf(engine::Object& card) {
     auto* r = card.Find("CardBack/Image")->GetComponent<engine::SpriteRenderer>();
@@ -38,15 +40,6 @@ class MemoryCardsTest : public Testing::ListedGameTest, public ::testing::WithPa
   }
   static bool FaceUp(engine::Object& card) { return card.GetComponent<MemoryMatching>()->cardImgIsActive; }
   static bool Turning(engine::Object& card) { return card.GetComponent<MemoryMatching>()->turning(); }
-  // The spoken word of a picture name: its object field, dashes read as blanks.
-  static std::string WordClip(const std::string& picture) {
-    std::string word = picture.substr(picture.find('_') + 1);
-    word = word.substr(0, word.find('_'));
-    word = word.substr(0, word.find('$'));
-    for (char& c : word)
-      if (c == '-') c = ' ';
-    return (word == "jcb" ? "excavator" : word) + "_Nubo";
-  }
 
   MMGameHandler& Game() { return *app().FindComponent<MMGameHandler>(); }
   // The cards still in play, grouped by the picture they hide.
@@ -86,7 +79,7 @@ class MemoryCardsTest : public Testing::ListedGameTest, public ::testing::WithPa
 
 TEST_P(MemoryCardsTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   const Variant v = GetParam();
-  ASSERT_TRUE(OpenFromList("Memory", v.gameName));
+  ASSERT_TRUE(OpenGame("Memory", v.gameName));
   ASSERT_NE(app().FindComponent<MMGameHandler>(), nullptr);
   EXPECT_EQ(Game().levels(), v.levels);
   EXPECT_EQ(Game().cards().size(), static_cast<size_t>(2 * v.pairs));
@@ -113,13 +106,13 @@ TEST_P(MemoryCardsTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
     ASSERT_EQ(pairs.size(), static_cast<size_t>(v.pairs)) << "one picture per pair";
     for (auto& [picture, cards] : pairs) EXPECT_EQ(cards.size(), 2u) << picture << " lies on two cards";
     if (level == 0) {
-      app().Screenshot(ScreenshotPath(std::string("memory_cards_") + v.gameName));
+      Screenshot(std::string("memory_cards_") + v.gameName);
     }
 
     ASSERT_TRUE(WaitUntilPlayable());
     for (auto& card : Game().cardsInPlay()) EXPECT_FALSE(FaceUp(*card)) << "all cards turned down";
     if (level == 0) {
-      app().Screenshot(ScreenshotPath(std::string("memory_cards_") + v.gameName + "_face_down"));
+      Screenshot(std::string("memory_cards_") + v.gameName + "_face_down");
       // The hint: the two cards of the first picture pulse, and only they.
       int pulsing = 0;
       for (auto& card : Game().cards()) pulsing += card->transform().localScale().x > 0.901f ? 1 : 0;
@@ -173,7 +166,7 @@ class MemoryCardsShortDealTest : public MemoryCardsTest {};
 // three pairs. Every level is dealt from that set, the two cards left over sit out, and
 // the dealing ends. The back button leaves in the middle of a level.
 TEST_F(MemoryCardsShortDealTest, DealsWhatArrivedAndLeavesByTheBackButton) {
-  ASSERT_TRUE(OpenFromList("Memory", "2X3"));
+  ASSERT_TRUE(OpenGame("Memory", "2X3"));
   ASSERT_TRUE(app().RunUntil([&] { return MMGameHandler::Instance() != nullptr; }, 2));
   MMGameHandler& game = *MMGameHandler::Instance();
   ASSERT_TRUE(game.cardsInPlay().empty()) << "the pictures have not arrived yet";

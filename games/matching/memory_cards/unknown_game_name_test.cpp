@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "app/testing/app_test.h"
 #include "core/game_host/game_loader.h"
 #include "core/scenes/scene_handler.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/matching/flash_cards/flash_cards.h"
-#include "games/matching/memory_cards/listed_game_test_support.h"
 #include "games/matching/memory_cards/mm_game_handler.h"
 
 namespace Zentaly::Games::Matching {
@@ -22,7 +22,7 @@ struct Template {
   std::function<bool(engine::testing::HeadlessApp&)> showsNothing;
 };
 
-class UnknownGameNameTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Template> {};
+class UnknownGameNameTest : public Testing::AppTest, public ::testing::WithParamInterface<Template> {};
 
 // An entry whose game name the game does not know opens an empty game, and the back
 // button leads back where the child came from.

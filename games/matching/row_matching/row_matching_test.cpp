@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "app/testing/app_test.h"
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/physics/collider2d.h"
-#include "games/matching/memory_cards/listed_game_test_support.h"
 #include "games/matching/row_matching/mia_game_handler.h"
 #include "games/matching/row_matching/muc_game_handler.h"
 #include "games/matching/row_matching/row_matching_game.h"
@@ -32,27 +32,12 @@ struct Variant {
 };
 
 // The clip a right drop speaks for a picture: the letter of "Capital_Letters_<n>", else the
-// object field of the picture name.
+// object word of the picture name.
 std::string WordClip(const std::string& picture, bool letters) {
-  if (letters)
-    return std::string(1, static_cast<char>('a' + std::stoi(picture.substr(picture.rfind('_') + 1)) - 1)) +
-           "_Nubo";
-  std::string word = picture.substr(picture.find('_') + 1);
-  word = word.substr(0, word.find('_'));
-  word = word.substr(0, word.find('$'));
-  for (char& c : word)
-    if (c == '-') c = ' ';
-  return word + "_Nubo";
+  return letters ? Testing::LetterClip(picture) : Testing::WordClip(picture);
 }
 
-bool IsWrongClip(const std::string& clip) {
-  return clip == "good try!_Nubo" || clip == "keep going!_Nubo" || clip == "try again!_Nubo";
-}
-bool IsCompletionClip(const std::string& clip) {
-  return clip == "marvelous!_Nubo" || clip == "perfect!_Nubo" || clip == "very good!_Nubo";
-}
-
-class RowMatchingTest : public Testing::ListedGameTest, public ::testing::WithParamInterface<Variant> {
+class RowMatchingTest : public Testing::AppTest, public ::testing::WithParamInterface<Variant> {
  protected:
   RowMatchingGame& Game() { return *app().FindComponent<RowMatchingGame>(); }
 
@@ -103,7 +88,7 @@ TEST_P(RowMatchingTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   // A fresh app shows a game list from its start; the saved scroll place outlives the
   // app objects of earlier tests in this process.
   MainApp::GameSelection::GameSelectionHandler::_scrollNormalizedPos = 0;
-  ASSERT_TRUE(OpenFromList("Matching", v.gameName));
+  ASSERT_TRUE(OpenGame("Matching", v.gameName));
   ASSERT_NE(app().FindComponent<RowMatchingGame>(), nullptr);
 
   for (int level = 0; level < 3; ++level) {
@@ -130,7 +115,7 @@ TEST_P(RowMatchingTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
       EXPECT_EQ(sameColumns, 0) << "no option stands under its own picture";
 
     if (level == 0) {
-      app().Screenshot(ScreenshotPath(std::string(v.screenshot)));
+      Screenshot(std::string(v.screenshot));
       // A drop on a wrong free slot: the wrong sound, a shake there, and back home.
       const RowSlot& option = Game().options()[0];
       const engine::Vec3 home = option.GameObj->transform().position();

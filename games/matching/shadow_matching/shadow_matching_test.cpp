@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/testing/app_test.h"
 #include "core/touch/drag_drop_handler.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/matching/common/matching_test_support.h"
 
-namespace Zentaly::Games::Matching::Testing {
+namespace Zentaly::Games::Matching {
 namespace {
 
 struct ShadowCase {
@@ -29,14 +29,9 @@ std::string ObjectOf(const std::string& picture) {
   size_t a = picture.find('_'), b = picture.find('_', a + 1);
   return picture.substr(a + 1, b - a - 1);
 }
-std::string WordClip(const std::string& picture) {
-  size_t a = picture.find('_'), b = picture.find('_', a + 1);
-  std::string word = picture.substr(a + 1, b - a - 1);
-  std::replace(word.begin(), word.end(), '-', ' ');
-  return word + "_Nubo";
-}
+using Testing::WordClip;
 
-class ShadowMatchingTest : public MatchingGameTest, public ::testing::WithParamInterface<ShadowCase> {
+class ShadowMatchingTest : public Testing::AppTest, public ::testing::WithParamInterface<ShadowCase> {
  protected:
   static bool Draggable(ShadowMatching& game) {
     return game.objects().size() == 3 && game.objects()[2]->GetComponent<DragDropHandler>() != nullptr;
@@ -62,8 +57,7 @@ class ShadowMatchingTest : public MatchingGameTest, public ::testing::WithParamI
 
 TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheList) {
   const ShadowCase& c = GetParam();
-  OpenMatchingList();
-  ASSERT_TRUE(OpenFromList(c.gameName));
+  ASSERT_TRUE(OpenGame("Matching", c.gameName));
   auto* game = app().FindComponent<ShadowMatching>();
   ASSERT_NE(game, nullptr);
 
@@ -82,7 +76,7 @@ TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheL
       EXPECT_EQ(Name(s).rfind(c.category, 0), 0u) << Name(s);
     }
     if (level == 1) {
-      app().Screenshot(ScreenshotPath(std::string("shadow_matching_") + c.category));
+      Screenshot(std::string("shadow_matching_") + c.category);
       // A picture on another picture's shadow: encouragement, and back where it was.
       auto& first = game->objects()[0];
       engine::Vec3 home = first->transform().localPosition(), scale = first->transform().localScale();
@@ -147,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(Entries, ShadowMatchingTest, ::testing::ValuesIn(kCases
                          [](const auto& info) { return std::string(info.param.gameName); });
 
 }  // namespace
-}  // namespace Zentaly::Games::Matching::Testing
+}  // namespace Zentaly::Games::Matching
