@@ -90,15 +90,7 @@ void DailyPathGenerator::DecidePath() {
   engine::log::Info("Saving generated daily path: " + json);
   PlayerPrefsHandler::SaveDailyPathGeneratedData(json);
 
-  std::vector<GameSelection::GameData> path;
-  for (auto& g : chosen)
-    for (auto& list : _gameCategoriesList)
-      if (std::find_if(list.buttons.begin(), list.buttons.end(),
-                       [&](auto& b) { return b.gameId == g.gameId; }) != list.buttons.end()) {
-        path.push_back(Make(list, g, false));
-        break;
-      }
-  Deliver(std::move(path));
+  Deliver(PathOf(record.gameIds, {}));
 }
 
 std::vector<GameButtonInfo> DailyPathGenerator::GenerateNewDailyPathData() {
@@ -158,13 +150,27 @@ std::vector<GameButtonInfo> DailyPathGenerator::GenerateNewDailyPathData() {
 
 void DailyPathGenerator::LoadGeneratedDailyPathData(const std::vector<std::string>& ids) {
   auto completedList = PlayerPrefsHandler::GetDailyPathCompletedGames();
-  std::set<std::string> completed(completedList.begin(), completedList.end());
-  std::set<std::string> wanted(ids.begin(), ids.end());
+  Deliver(PathOf(ids, std::set<std::string>(completedList.begin(), completedList.end())));
+}
+
+// The path in the order it was chosen, so a later visit of the day shows the games where the
+// first one did; an id is given by the first list that holds it, and one no list holds is
+// left out.
+std::vector<GameSelection::GameData> DailyPathGenerator::PathOf(
+    const std::vector<std::string>& ids, const std::set<std::string>& completed) const {
   std::vector<GameSelection::GameData> path;
-  for (auto& list : _gameCategoriesList)
-    for (auto& b : list.buttons)
-      if (wanted.count(b.gameId)) path.push_back(Make(list, b, completed.count(b.gameId) > 0));
-  Deliver(std::move(path));
+  std::set<std::string> taken;
+  for (const auto& id : ids) {
+    if (!taken.insert(id).second) continue;
+    for (const auto& list : _gameCategoriesList) {
+      auto entry = std::find_if(list.buttons.begin(), list.buttons.end(),
+                                [&](const GameButtonInfo& b) { return b.gameId == id; });
+      if (entry == list.buttons.end()) continue;
+      path.push_back(Make(list, *entry, completed.count(id) > 0));
+      break;
+    }
+  }
+  return path;
 }
 
 GameSelection::GameData DailyPathGenerator::Make(const GameButtons& list, const GameButtonInfo& entry,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ class DailyPathGenerator : public engine::Component {
   void OnLoaded(engine::AsyncOperation<std::string> op);
   void DecidePath();
   void LoadGeneratedDailyPathData(const std::vector<std::string>& ids);
+  std::vector<GameSelection::GameData> PathOf(const std::vector<std::string>& ids,
+                                              const std::set<std::string>& completed) const;
   void Deliver(std::vector<GameSelection::GameData> path);
   GameSelection::GameData Make(const GameButtons& list, const GameButtonInfo& entry, bool completed) const;
 

@@ -82,6 +82,24 @@ TEST_F(GeneratorRule, FewerThanFiveGamesInAllEndsWithWhatThereIs) {
   EXPECT_TRUE(generator->GenerateNewDailyPathData().empty());
 }
 
+TEST_F(GeneratorRule, TodaysPathComesBackInTheOrderItWasChosenWithItsWinsMarked) {
+  generator->SetLists({List({Entry("a1", 1), Entry("a2", 2)}), List({Entry("b1", 1)}),
+                       List({Entry("c1", 3), Entry("c2", 4)})});
+  // Chosen in an order that is neither the lists' nor the entries' own.
+  const std::vector<std::string> chosen = {"c2", "a2", "b1", "c1", "a1"};
+  PlayerPrefsHandler::SaveDailyPathGeneratedData(
+      JsonClass::DailyPathGeneratedData{JsonClass::DailyPathGeneratedData::Today(), chosen}.ToJson());
+  PlayerPrefsHandler::AddDailyPathCompletedGame("c2");
+  std::vector<GameSelection::GameData> path;
+  generator->LoadJson([&](std::vector<GameSelection::GameData> p) { path = std::move(p); });
+  std::vector<std::string> ids;
+  for (auto& g : path) {
+    ids.push_back(g.GameId);
+    EXPECT_EQ(g.IsGameCompleted, g.GameId == "c2") << g.GameId;
+  }
+  EXPECT_EQ(ids, chosen);
+}
+
 // The screen in the app, with five playable games in the Matching and Sorting lists.
 class DailyPathScreen : public Testing::AppTest {
  protected:
@@ -162,7 +180,9 @@ TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   EXPECT_FALSE(dialog->shown());
 
   // The playable game opens in daily-path mode and its win is recorded.
-  std::string first = h->games()[0].GameId;
+  std::vector<std::string> order;
+  for (auto& g : h->games()) order.push_back(g.GameId);
+  std::string first = order[0];
   app().Tap(ButtonOf(*h, 0));
   ASSERT_TRUE(ReachScene("GameScene", 10));
   PlayDemoToVictory();
@@ -170,13 +190,14 @@ TEST_F(DailyPathScreen, FivePathGamesPlayedInOrderThenBackToTheMainScreen) {
   ASSERT_TRUE(ReachScene("DailyPathScene", 15));
   h = app().FindComponent<DailyPathHandler>();
   EXPECT_EQ(PlayerPrefsHandler::GetDailyPathCompletedGames(), (std::vector<std::string>{"", first}));
-  // The same five come back in list order, the won one completed and the first other playable.
-  int firstOpen = -1;
-  for (size_t i = 0; i < h->games().size(); ++i) {
-    EXPECT_EQ(h->games()[i].IsGameCompleted, h->games()[i].GameId == first);
-    if (firstOpen < 0 && h->games()[i].GameId != first) firstOpen = static_cast<int>(i);
+  // The same five come back where they were, the won one completed and the next one playable.
+  std::vector<std::string> back;
+  for (auto& g : h->games()) {
+    back.push_back(g.GameId);
+    EXPECT_EQ(g.IsGameCompleted, g.GameId == first);
   }
-  EXPECT_EQ(h->currentPlayableGameIndex(), firstOpen);
+  EXPECT_EQ(back, order);
+  EXPECT_EQ(h->currentPlayableGameIndex(), 1);
 
   // Three more won meanwhile; the last one finishes the day.
   std::vector<int> open;
