@@ -2,10 +2,16 @@
 // narration key and list that the app can ask for is in the manifest and on disk.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bitset>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,9 +21,14 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/animator/animator_controller.h"
+#include "tools/assetgen/sound.h"
+
+extern char** environ;
 
 namespace {
 
@@ -310,6 +321,137 @@ TEST_F(Catalogue, ClipsAre22kMonoPcm) {
     EXPECT_EQ(h[24] | (h[25] << 8) | (h[26] << 16), 22050) << "rate of " << id;
     EXPECT_EQ(h[34], 16) << "bits of " << id;
   }
+}
+
+// What ffmpeg's EBU R128 meter reads for a clip: a meter of its own, so the test does not
+// grade the generator with the generator's arithmetic. A clip shorter than one 400 ms block
+// is padded with silence to one block, which is how the generator reads it too.
+struct Reading {
+  double lufs = NAN, samplePeak = NAN, truePeak = NAN;
+  std::string error;
+};
+
+double AfterLabel(std::string_view text, std::string_view section, std::string_view label) {
+  auto at = text.find(section);
+  if (at == std::string_view::npos || (at = text.find(label, at)) == std::string_view::npos) return NAN;
+  return std::strtod(std::string(text.substr(at + label.size(), 32)).c_str(), nullptr);
+}
+
+// Runs `argv` and returns what it wrote to its error stream; false when it did not run or
+// did not exit with 0.
+bool RunForErrorStream(std::vector<std::string> args, std::string& log) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  int pipeFd[2];
+  // Close-on-exec, so programs started by the other workers do not hold this pipe open.
+  if (pipe2(pipeFd, O_CLOEXEC) != 0) return false;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, pipeFd[1], 2);
+  pid_t pid = 0;
+  int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFd[1]);
+  char buf[4096];
+  for (ssize_t got; (got = read(pipeFd[0], buf, sizeof buf)) > 0;)
+    log.append(buf, static_cast<std::size_t>(got));
+  close(pipeFd[0]);
+  int status = 0;
+  return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// One ffmpeg reads a batch of clips, each through its own meter: starting ffmpeg costs far
+// more than metering a word.
+std::vector<Reading> MeasureLoudness(const std::vector<fs::path>& files) {
+  std::vector<std::string> args = {"ffmpeg", "-hide_banner", "-nostats", "-nostdin"};
+  std::string graph;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    args.insert(args.end(), {"-i", files[k].string()});
+    graph += (k ? ";[" : "[") + std::to_string(k) +
+             ":a]apad=whole_dur=0.4,ebur128=peak=true+sample:framelog=verbose[o" + std::to_string(k) + "]";
+  }
+  args.insert(args.end(), {"-filter_complex", graph});
+  for (std::size_t k = 0; k < files.size(); ++k)
+    args.insert(args.end(), {"-map", "[o" + std::to_string(k) + "]", "-f", "null", "-"});
+  std::string log;
+  std::vector<Reading> out(files.size());
+  if (!RunForErrorStream(args, log)) {
+    for (auto& r : out)
+      r.error = "ffmpeg (a test dependency) failed: " +
+                log.substr(log.size() - std::min<std::size_t>(log.size(), 300));
+    return out;
+  }
+  // Each clip's meter is the filter numbered 2k + 1 (after its apad); it logs its summary
+  // when the graph closes. ffmpeg also builds the graph once empty to learn its outputs, so
+  // the last summary of each meter is the one that read the clip.
+  std::string_view text = log;
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    auto at = text.rfind("[Parsed_ebur128_" + std::to_string(2 * k + 1) + " @");
+    if (at == std::string_view::npos) {
+      out[k].error = "no summary from ffmpeg";
+      continue;
+    }
+    std::string_view summary = text.substr(at, text.find("[Parsed_", at + 1) - at);
+    out[k].lufs = AfterLabel(summary, "Integrated loudness:", "I:");
+    out[k].samplePeak = AfterLabel(summary, "Sample peak:", "Peak:");
+    out[k].truePeak = AfterLabel(summary, "True peak:", "Peak:");
+    if (std::isnan(out[k].lufs) || std::isnan(out[k].truePeak))
+      out[k].error = "no reading in ffmpeg's summary";
+  }
+  return out;
+}
+
+TEST_F(Catalogue, EveryClipIsAtItsLoudnessAndUnderThePeakCeiling) {
+  // A child should never be startled by one word louder than the last: speech and effects
+  // share one loudness, music has its own softer one, and no clip peaks above the ceiling.
+  std::vector<std::pair<std::string, Entry>> clips;
+  for (const auto& [id, e] : entries_)
+    if (e.type == "audio") clips.emplace_back(id, e);
+  ASSERT_FALSE(clips.empty());
+  std::vector<Reading> readings(clips.size());
+  constexpr std::size_t kBatch = 40;
+  std::atomic<std::size_t> next = 0;
+  std::vector<std::thread> workers;
+  for (unsigned w = 0; w < std::max(2u, std::thread::hardware_concurrency() / 2); ++w)
+    workers.emplace_back([&] {
+      for (std::size_t first; (first = next.fetch_add(kBatch)) < clips.size();) {
+        std::vector<fs::path> files;
+        for (std::size_t i = first; i < std::min(first + kBatch, clips.size()); ++i)
+          files.push_back(dir_ / clips[i].second.file);
+        auto got = MeasureLoudness(files);
+        std::copy(got.begin(), got.end(), readings.begin() + static_cast<std::ptrdiff_t>(first));
+      }
+    });
+  for (auto& w : workers) w.join();
+
+  std::vector<std::string> faults;
+  std::map<bool, std::pair<double, double>> spread;  // music or not -> lowest, highest reading
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    const auto& [id, e] = clips[i];
+    const Reading& r = readings[i];
+    if (!r.error.empty()) {
+      faults.push_back(id + ": " + r.error);
+      continue;
+    }
+    bool music = e.Has("Music");
+    double target = music ? assetgen::kMusicLoudness : assetgen::kVoiceLoudness;
+    auto& range = spread.try_emplace(music, r.lufs, r.lufs).first->second;
+    range = {std::min(range.first, r.lufs), std::max(range.second, r.lufs)};
+    std::ostringstream line;
+    line << id << ": " << r.lufs << " LUFS (target " << target << "), true peak " << r.truePeak << " dBFS";
+    bool overCeiling = std::max(r.truePeak, r.samplePeak) > assetgen::kPeakCeiling;
+    if (overCeiling) line << " over the ceiling of " << assetgen::kPeakCeiling << " dBFS";
+    if (std::fabs(r.lufs - target) > 2.0 || overCeiling) faults.push_back(line.str());
+  }
+  std::ostringstream report;
+  for (const auto& [music, range] : spread)
+    report << (music ? "music" : "speech and effects") << " read " << range.first << " to " << range.second
+           << " LUFS; ";
+  report << faults.size() << " fault(s)";
+  for (std::size_t i = 0; i < std::min<std::size_t>(faults.size(), 20); ++i) report << "\n  " << faults[i];
+  EXPECT_TRUE(faults.empty()) << report.str();
 }
 
 TEST_F(Catalogue, GameListsHaveTheirSchemaAndUniqueGameIds) {

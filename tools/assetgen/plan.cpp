@@ -16,8 +16,13 @@ using Json = nlohmann::ordered_json;
 
 // Bump when the drawing or synthesis code changes what a recipe produces.
 constexpr const char* kPictureVersion = "pic4";
-constexpr const char* kSoundVersion = "snd2";
+constexpr const char* kSoundVersion = "snd3";
 constexpr int kPictureSize = 384;
+
+// A clip's level is part of what it is made from: a new target rebuilds every clip it sets.
+std::string SoundRecipe(double lufs) {
+  return std::string(kSoundVersion) + "|" + std::to_string(lufs) + "|" + std::to_string(kPeakCeiling);
+}
 
 bool LoadJson(Context& ctx, const fs::path& path, Json& out) {
   std::string text;
@@ -707,7 +712,7 @@ void Planner::Narration() {
            id + ".wav",
            "audio",
            {"Audio", "Narration"},
-           std::string(kSoundVersion) + "|" + v.espeakVoice + "|" + std::to_string(v.rate) + "|" +
+           SoundRecipe(kVoiceLoudness) + "|" + v.espeakVoice + "|" + std::to_string(v.rate) + "|" +
                std::to_string(v.pitch) + "|" + text,
            [v, text](const fs::path& target) { return Speak(text, v, target); }});
     }
@@ -736,10 +741,10 @@ void Planner::Sounds() {
          id + ".wav",
          "audio",
          {"Audio", "MainAppDatabase", "Music"},
-         std::string(kSoundVersion) + "|music|" + std::to_string(s.seed) + "|" + std::to_string(s.bpm) + "|" +
-             std::to_string(s.rootMidi) + "|" + std::to_string(s.progression) + "|" +
+         SoundRecipe(kMusicLoudness) + "|music|" + std::to_string(s.seed) + "|" + std::to_string(s.bpm) +
+             "|" + std::to_string(s.rootMidi) + "|" + std::to_string(s.progression) + "|" +
              std::to_string(s.melodyDensity) + (s.bells ? "b" : ""),
-         [s](const fs::path& target) { return WriteWav(target, Music(s), -9.f); }});
+         [s](const fs::path& target) { return WriteWav(target, Normalised(Music(s), kMusicLoudness)); }});
   }
   const std::set<std::string> builtIn = {"MainApp/ButtonClick", "MainApp/PlayGame", "MainApp/Buzzer",
                                          "Completion/completion_clap"};
@@ -750,16 +755,10 @@ void Planner::Sounds() {
     if (builtIn.contains(name)) labels.push_back("MainAppDatabase");
     if (splash) labels.push_back("SplashScreen");
     if (name.rfind("Common/", 0) == 0) labels.push_back("Common");
-    // Tones carry more energy than noise at the same peak: the buzzers sit lower so that no
-    // effect is louder than the narrator.
-    float peak = name.find("Buzzer") != std::string::npos ? -11.f
-                 : name == "Completion/completion_clap"   ? -3.f
-                                                          : -6.f;
-    Add({id, id + ".wav", "audio", labels,
-         std::string(kSoundVersion) + "|effect|" + name + std::to_string(peak),
-         [name, peak](const fs::path& target) {
+    Add({id, id + ".wav", "audio", labels, SoundRecipe(kVoiceLoudness) + "|effect|" + name,
+         [name](const fs::path& target) {
            Wave w;
-           return Effect(name, w) && WriteWav(target, w, peak);
+           return Effect(name, w) && WriteWav(target, Normalised(std::move(w), kVoiceLoudness));
          }});
   }
   const char* fields[][2] = {{"appBg", "zentaly_app_bg"}, {"gameBgDefault", "zentaly_game_bg_default"}};

@@ -1,11 +1,14 @@
 #include "tools/assetgen/sound.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <numbers>
+
+#include "tools/assetgen/loudness.h"
 
 namespace assetgen {
 
@@ -123,13 +126,15 @@ const int kProgressions[][4] = {{0, 4, 5, 3}, {0, 5, 3, 4}, {0, 3, 0, 4}, {5, 3,
 
 }  // namespace
 
-bool WriteWav(const fs::path& path, const Wave& wave, float peakDb) {
-  float peak = 0;
-  for (float s : wave.samples) peak = std::max(peak, std::fabs(s));
-  float gain = peak > 0 ? std::pow(10.f, peakDb / 20.f) / peak : 0.f;
+Wave Normalised(Wave wave, double lufs) {
+  NormaliseLoudness(wave.samples, kSampleRate, lufs, kPeakCeiling - 0.5);
+  return wave;
+}
+
+bool WriteWav(const fs::path& path, const Wave& wave) {
   std::vector<std::int16_t> pcm(wave.samples.size());
   for (std::size_t i = 0; i < pcm.size(); ++i)
-    pcm[i] = static_cast<std::int16_t>(std::clamp(wave.samples[i] * gain, -1.f, 1.f) * 32767.f);
+    pcm[i] = static_cast<std::int16_t>(std::lround(std::clamp(wave.samples[i], -1.f, 1.f) * 32767.f));
   std::string bytes;
   auto u32 = [&](std::uint32_t v) { bytes.append(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](std::uint16_t v) { bytes.append(reinterpret_cast<const char*>(&v), 2); };
@@ -269,24 +274,32 @@ bool Speak(const std::string& text, const Voice& voice, const fs::path& target) 
   fs::create_directories(target.parent_path(), ec);
   fs::path raw = target;
   raw += ".raw.wav";
-  fs::path tmp = target;
-  tmp += ".tmp.wav";
+  fs::path trimmed = target;
+  trimmed += ".f32";
   bool ok = Run({"espeak-ng", "-v", voice.espeakVoice, "-s", std::to_string(voice.rate), "-p",
                  std::to_string(voice.pitch), "-w", raw.string(), "--", text});
-  // Trim quiet lead-in and tail, resample, normalise, and leave a short breath at each end.
-  ok = ok && Run({"sox",     "-q", raw.string(), "-r",   std::to_string(kSampleRate),
-                  "-c",      "1",  "-b",         "16",   tmp.string(),
-                  "silence", "1",  "0.02",       "-50d", "reverse",
-                  "silence", "1",  "0.02",       "-50d", "reverse",
-                  "gain",    "-n", "-3",         "pad",  "0.05",
-                  "0.1"});
+  // Trim quiet lead-in and tail, resample, and leave a short breath at each end; the level
+  // is set here afterwards, from floating-point samples so that raising a quiet voice adds
+  // no rounding noise.
+  std::vector<std::string> sox = {"sox", "-q", raw.string(), "-r", std::to_string(kSampleRate), "-c", "1"};
+  sox.insert(sox.end(), {"-t", "raw", "-e", "floating-point", "-b", "32", "-L", trimmed.string()});
+  sox.insert(sox.end(),
+             {"silence", "1", "0.02", "-50d", "reverse", "silence", "1", "0.02", "-50d", "reverse"});
+  sox.insert(sox.end(), {"pad", "0.05", "0.1"});
+  ok = ok && Run(sox);
+  Wave wave;
+  std::string bytes;
+  ok = ok && ReadFile(trimmed, bytes) && !bytes.empty();
+  if (ok) {
+    static_assert(std::endian::native == std::endian::little, "sox writes little-endian samples here");
+    wave.samples.resize(bytes.size() / sizeof(float));
+    std::memcpy(wave.samples.data(), bytes.data(), wave.samples.size() * sizeof(float));
+    ok = WriteWav(target, Normalised(std::move(wave), kVoiceLoudness));
+  }
   fs::remove(raw, ec);
-  if (ok)
-    fs::rename(tmp, target, ec);
-  else
-    fs::remove(tmp, ec);
-  if (!ok || ec) LogError("speech failed for \"" + text + "\" -> " + target.string());
-  return ok && !ec;
+  fs::remove(trimmed, ec);
+  if (!ok) LogError("speech failed for \"" + text + "\" -> " + target.string());
+  return ok;
 }
 
 }  // namespace assetgen

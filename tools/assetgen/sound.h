@@ -13,8 +13,19 @@ struct Wave {
   std::vector<float> samples;  // mono, kSampleRate
 };
 
-// 16-bit mono PCM; the samples are scaled so the loudest one sits at `peakDb` dBFS.
-bool WriteWav(const fs::path& path, const Wave& wave, float peakDb);
+// Every spoken clip and effect sits at one loudness, so no word or sound startles after a
+// quieter one; music sits lower, under the narrator. No clip has a true peak above
+// kPeakCeiling; the generator aims a little lower so that rounding to 16 bits and another
+// meter's oversampling stay under it too.
+constexpr double kVoiceLoudness = -18.0;  // LUFS: speech and effects
+constexpr double kMusicLoudness = -24.0;  // LUFS
+constexpr double kPeakCeiling = -1.0;     // dBTP
+
+// Brings `wave` to `lufs` with its true peak held under the ceiling.
+Wave Normalised(Wave wave, double lufs);
+
+// 16-bit mono PCM of the samples as they are (clamped to full scale).
+bool WriteWav(const fs::path& path, const Wave& wave);
 
 // Background music: a short loop (whole bars; note tails wrap around to the start, so it
 // repeats without a seam) of soft sine timbres over a slow chord progression.
@@ -38,8 +49,8 @@ struct Voice {
   int pitch = 55;
 };
 
-// Speaks `text` with espeak-ng, then trims silence, resamples to 22050 Hz mono and
-// normalises the level with sox.
+// Speaks `text` with espeak-ng, trims silence and resamples to 22050 Hz mono with sox, and
+// brings the clip to the voice loudness.
 bool Speak(const std::string& text, const Voice& voice, const fs::path& target);
 
 }  // namespace assetgen
