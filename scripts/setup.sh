@@ -10,6 +10,7 @@ packages=(
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev
   espeak-ng sox
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev libssl-dev ffmpeg
+  clang libclang-rt-14-dev
   nodejs
 )
 

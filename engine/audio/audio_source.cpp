@@ -23,7 +23,7 @@ bool AudioSource::Ended(const Voice& v) const {
 
 float AudioSource::Heard(const Voice& v) const { return mute ? 0.f : std::clamp(volume, 0.f, 1.f) * v.scale; }
 
-VoiceId AudioSource::Start(Voice& v, bool oneShot) {
+VoiceId AudioSource::StartVoice(Voice& v, bool oneShot) {
   v.startedAt = Now();
   v.heard = Heard(v);
   v.id = AudioDevice::Current().Play({v.clip, v.loop, oneShot, v.heard, object().name()});
@@ -59,7 +59,7 @@ void AudioSource::Play() {
   main_ = std::make_unique<Voice>();
   main_->clip = clip;
   main_->loop = loop;
-  Start(*main_, false);
+  StartVoice(*main_, false);
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeScale) {
@@ -76,7 +76,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> oneShot, float volumeSc
   Voice v;
   v.clip = std::move(oneShot);
   v.scale = std::clamp(volumeScale, 0.f, 1.f);
-  Start(v, true);
+  StartVoice(v, true);
   oneShots_.push_back(std::move(v));
 }
 

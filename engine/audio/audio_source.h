@@ -68,7 +68,7 @@ class AudioSource : public Component {
   double Position(const Voice& v) const;  // seconds since the start, pauses left out
   bool Ended(const Voice& v) const;
   float Heard(const Voice& v) const;
-  VoiceId Start(Voice& v, bool oneShot);
+  VoiceId StartVoice(Voice& v, bool oneShot);
   void StopVoice(Voice& v);
   // Frees voices that have ended and hands setting changes to the device.
   void Sync();
