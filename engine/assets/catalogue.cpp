@@ -7,6 +7,7 @@
 
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
+#include "engine/platform/json_record.h"
 #include "engine/platform/settings.h"
 
 namespace engine {
@@ -275,13 +276,15 @@ std::shared_ptr<void> Catalogue::Decode(Kind kind, const ResourceLocation& loc, 
   switch (kind) {
     case Kind::Text:
       return std::make_shared<std::string>(std::move(bytes));
-    case Kind::Data:
-      try {
-        return std::make_shared<nlohmann::json>(nlohmann::json::parse(bytes));
-      } catch (const nlohmann::json::exception& e) {
-        error = "Asset " + Quoted(loc.id) + " is not valid JSON: " + e.what();
+    case Kind::Data: {
+      std::string why;
+      auto doc = json::ParseJsonAs<nlohmann::json>(bytes, &why);
+      if (!doc) {
+        error = "Asset " + Quoted(loc.id) + " is not valid JSON: " + why;
         return nullptr;
       }
+      return std::make_shared<nlohmann::json>(std::move(*doc));
+    }
     case Kind::Sprite:
       return DecodeSprite(loc, bytes, error);
     case Kind::Clip:

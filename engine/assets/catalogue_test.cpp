@@ -85,6 +85,7 @@ class CatalogueFixture : public ::testing::Test {
     Write("Json/CategoryButtons.json", R"([{"title":"Animals"}])");
     Write("Data/levels.json", R"({"levels":[1,2,3]})");
     Write("Data/broken.json", R"({"levels":[1,2,)");
+    Write("Data/deep.json", R"({"levels":)" + std::string(300'000, '[') + std::string(300'000, ']') + "}");
     WriteBytes("Audios/Game/Common/Game_3.wav", EncodeWav(std::vector<int16_t>(22050, 0), 1, 22050));
     Write("manifest.json", R"({"version":1,"entries":[
       {"id":"AllImages/dollhouse","address":"AllImages/dollhouse","labels":["CommonImage"],"type":"sprite","file":"AllImages/dollhouse.png"},
@@ -94,6 +95,7 @@ class CatalogueFixture : public ::testing::Test {
       {"id":"AllImages/gone","labels":["Broken"],"type":"sprite","file":"AllImages/gone.png"},
       {"id":"Data/levels","address":"Levels","labels":["Json"],"type":"data","file":"Data/levels.json"},
       {"id":"Data/broken","labels":["Broken"],"type":"data","file":"Data/broken.json"},
+      {"id":"Data/deep","labels":["Broken"],"type":"data","file":"Data/deep.json"},
       {"id":"Audios/Game/Common/Game_3","labels":["Audio"],"type":"audio","file":"Audios/Game/Common/Game_3.wav"}
     ]})");
     ASSERT_TRUE(catalogue_->Open(dir_)) << catalogue_->openError();
@@ -336,6 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Asset file missing for \"AllImages/gone\""},
                       FailureCase{"broken_picture", 2, "AllImages/broken", "Cannot decode the picture"},
                       FailureCase{"broken_json", 1, "Data/broken", "is not valid JSON"},
+                      FailureCase{"deep_json", 1, "Data/deep", "nested deeper than"},
                       FailureCase{"wrong_type", 3, "AllImages/doll", "is sprite, not audio"},
                       FailureCase{"text_as_sprite", 2, "Json/CategoryButtons", "is text, not sprite"}),
     [](const auto& info) { return std::string(info.param.name); });

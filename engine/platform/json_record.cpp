@@ -5,12 +5,7 @@
 namespace engine::json {
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::exception& e) {
-    if (error) *error = e.what();
-    return std::nullopt;
-  }
+  return ParseJsonAs<Json>(text, error);
 }
 
 bool IsWellFormedJson(std::string_view text, std::string* error) {

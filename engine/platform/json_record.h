@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -32,7 +33,35 @@ using Json = nlohmann::ordered_json;
 // description of the fault in `error`.
 bool IsWellFormedJson(std::string_view text, std::string* error = nullptr);
 
-// Parses `text`; nullopt (with `error`) when it is not well-formed.
+// The deepest nesting of arrays and objects that a parse accepts. Copying, comparing and
+// writing a document recurse once per level, so a deeper one (a damaged or hostile file)
+// would overflow the stack; no record of ours comes near it.
+inline constexpr int kMaxDepth = 512;
+
+// Parses `text` as `J` (nlohmann::json or ordered_json); nullopt (with `error`) when it is
+// not well-formed or nests deeper than kMaxDepth. The parse itself does not recurse, and
+// values below the limit are dropped as they are read, so no deep document is ever built.
+template <class J>
+std::optional<J> ParseJsonAs(std::string_view text, std::string* error = nullptr) {
+  bool tooDeep = false;
+  typename J::parser_callback_t limit = [&tooDeep](int depth, typename J::parse_event_t event, J&) {
+    if ((event == J::parse_event_t::object_start || event == J::parse_event_t::array_start) &&
+        depth >= kMaxDepth)
+      tooDeep = true;
+    return !tooDeep;
+  };
+  try {
+    J doc = J::parse(text.begin(), text.end(), limit);
+    if (!tooDeep) return doc;
+  } catch (const typename J::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+  if (error) *error = "arrays and objects nested deeper than " + std::to_string(kMaxDepth) + " levels";
+  return std::nullopt;
+}
+
+// Parses `text`; nullopt (with `error`) as ParseJsonAs.
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);
 
 namespace detail {
@@ -109,10 +138,13 @@ void Read(const Json& j, T& out, const std::string& path) {
     else
       WarnType(path, "an integer in range", j);
   } else if constexpr (std::is_floating_point_v<T>) {
-    if (j.is_number())
-      out = j.get<T>();
-    else
+    // A number beyond the field's range would read as infinity, which JSON cannot write back.
+    if (!j.is_number())
       WarnType(path, "a number", j);
+    else if (double v = j.get<double>(); !std::isfinite(v) || std::fabs(v) > std::numeric_limits<T>::max())
+      WarnType(path, "a number in range", j);
+    else
+      out = j.get<T>();
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (j.is_string())
       out = j.get<std::string>();

@@ -26,8 +26,9 @@ struct LoginDetails {
   std::map<std::string, bool> allcaps;
   uint8_t rating = 0;
   double score = 0;
+  float ratio = 0.5f;
 };
-ZENTALY_RECORD(LoginDetails, data, ID, caps, roles, filter, allcaps, rating, score)
+ZENTALY_RECORD(LoginDetails, data, ID, caps, roles, filter, allcaps, rating, score, ratio)
 
 struct UserDetails {
   std::string username, userId, emailId;
@@ -68,6 +69,8 @@ TEST(JsonRecordTest, WrongTypesKeepTheDefaultAndWarn) {
       {R"({"roles": ["a", 2]})", "roles[1]"},
       {R"({"data": {"display_name": null}})", "data.display_name"},
       {R"({"score": "high"})", "score"},
+      {R"({"ratio": 1e300})", "ratio"},
+      {R"({"ratio": -3.5e38})", "ratio"},
   };
   for (auto& c : cases) {
     testing_net::LogCapture logs;
@@ -79,6 +82,7 @@ TEST(JsonRecordTest, WrongTypesKeepTheDefaultAndWarn) {
     EXPECT_EQ(d.rating, 3) << c.text;
     EXPECT_FALSE(d.caps.customer) << c.text;
     EXPECT_EQ(d.data.display_name, "") << c.text;
+    EXPECT_EQ(d.ratio, 0.5f) << c.text;
     EXPECT_TRUE(logs.Contains(log::Level::Warning, std::string("\"") + c.field + "\"")) << c.text;
   }
 }
@@ -91,6 +95,21 @@ TEST(JsonRecordTest, TextThatIsNotARecordFailsAndLeavesTheRecordAlone) {
     EXPECT_FALSE(error.empty()) << text;
     EXPECT_EQ(u.username, "keep") << text;
   }
+}
+
+TEST(JsonRecordTest, DocumentsNestedTooDeeplyAreRefused) {
+  auto nested = [](size_t levels) { return std::string(levels, '[') + std::string(levels, ']'); };
+  EXPECT_TRUE(ParseJson(nested(kMaxDepth)).has_value());
+  std::string error;
+  EXPECT_FALSE(ParseJson(nested(kMaxDepth + 1), &error).has_value());
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+  // Far deeper text, as a damaged file may hold, fails the same way instead of overflowing
+  // the stack while the record is filled.
+  UserDetails u{"keep", "1", "k@x"};
+  error.clear();
+  EXPECT_FALSE(ParseRecord(R"({"username": "x", "deep": )" + nested(1'000'000) + "}", u, &error));
+  EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+  EXPECT_EQ(u.username, "keep");
 }
 
 TEST(JsonRecordTest, WritesMembersInDeclaredOrder) {
