@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <set>
 
 #include "engine/core/log.h"
@@ -22,7 +24,12 @@ struct Bad {
 
 float Number(const json& j, const std::string& where) {
   if (!j.is_number()) Fail(where, "expected a number");
-  return j.get<float>();
+  // Beyond a float's range the value would turn into infinity, and every time or length
+  // computed from it into NaN.
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+    Fail(where, "expected a number within the range of a float");
+  return static_cast<float>(v);
 }
 
 bool ParseHexColor(std::string_view s, Color& out) {
@@ -51,7 +58,7 @@ Color ParseValue(const json& v, AnimatedProperty p, const std::string& where) {
     return c;
   }
   if (p == AnimatedProperty::LocalScale && v.is_number()) {
-    float s = v.get<float>();
+    float s = Number(v, where);
     return {s, s, s, 0};
   }
   if (!v.is_array() || v.size() < 2 || v.size() > 3) Fail(where, "expected [x, y] or [x, y, z]");

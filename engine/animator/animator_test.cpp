@@ -226,6 +226,11 @@ TEST(AnimatorControllerTest, BadInputGivesAnErrorNotAnException) {
       {R"({"states": [{"name": "A", "length": 1}], "transitions": [{"from": "A", "to": "B"}]})", "'B'"},
       {R"({"states": [{"name": "A", "length": 1}], "default": "Z"})", "default"},
       {R"({"states": [{"name": "A", "length": "long"}]})", "number"},
+      // Numbers a float cannot hold: they would play as infinity and NaN.
+      {R"({"states": [{"name": "A", "length": 1e100, "loop": true}]})", "range"},
+      {R"({"states": [{"name": "A", "length": 1, "speed": -1e39}]})", "range"},
+      {R"({"states": [{"name": "A", "length": 1, "tracks": [{"property": "scale", "keys": [[0, 1e39]]}]}]})",
+       "range"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.json);
