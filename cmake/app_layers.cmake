@@ -43,4 +43,7 @@ foreach(family IN LISTS ZENTALY_GAME_FAMILIES)
   endif()
 endforeach()
 
-zentaly_layer(screens DIRS screens DEPS core TEST_DEPS engine_testing zentaly_app_lib zentaly_test_fixture)
+find_package(OpenSSL REQUIRED)
+pkg_check_modules(SCREENS_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+zentaly_layer(screens DIRS screens DEPS core PkgConfig::PCRE2 TEST_DEPS engine_testing zentaly_app_lib
+  zentaly_test_fixture OpenSSL::SSL OpenSSL::Crypto PkgConfig::SCREENS_HTTPLIB)

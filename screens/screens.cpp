@@ -3,6 +3,7 @@
 #include "core/app_services.h"
 #include "core/scenes/zentaly_scenes.h"
 #include "engine/assets/template.h"
+#include "screens/account/login_scene.h"
 #include "screens/categories/category_selection_scene.h"
 #include "screens/common/list_scene.h"
 #include "screens/feedback/feedback_screen.h"
@@ -31,6 +32,7 @@ void RegisterScreens(engine::Engine& engine) {
   add(ZentalyScenes::CategorySelectionScene, BuildCategorySelectionScene);
   add(ZentalyScenes::GameSelectionScene, BuildGameSelectionScene);
   add(ZentalyScenes::GameScene, BuildGameScene);
+  add(ZentalyScenes::LoginScene, BuildLoginScene);
   add(ZentalyScenes::FeedBackScene, BuildFeedbackScene);
 }
 

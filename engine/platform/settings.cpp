@@ -22,6 +22,10 @@ void Settings::RegisterPlatformDefaults() {
   defaults_[std::string(kSupportEmail)] = "support@zentaly.invalid";
   defaults_[std::string(kStoreLinkPrefix)] = "market://details?id=";
   defaults_[std::string(kCaFile)] = "";
+  defaults_[std::string(kAccountTimeout)] = "15";
+  defaults_[std::string(kContentBaseUrl)] = "https://content.zentaly.invalid";
+  defaults_[std::string(kTermsLink)] = "https://zentaly.invalid/terms";
+  defaults_[std::string(kPrivacyLink)] = "https://zentaly.invalid/privacy";
 }
 
 void Settings::ParseCommandLine(int argc, const char* const* argv) {

@@ -21,6 +21,13 @@ class Settings {
   static constexpr std::string_view kAccountBaseUrl = "account-base-url";
   static constexpr std::string_view kSupportEmail = "support-email";
   static constexpr std::string_view kStoreLinkPrefix = "store-link-prefix";
+  // Seconds before an account request gives up.
+  static constexpr std::string_view kAccountTimeout = "account-timeout";
+  // Where relative worksheet and video links point.
+  static constexpr std::string_view kContentBaseUrl = "content-base-url";
+  // The login screen's legal links.
+  static constexpr std::string_view kTermsLink = "terms-link";
+  static constexpr std::string_view kPrivacyLink = "privacy-link";
 
   Settings();
 

@@ -1,10 +1,15 @@
 #include "screens/common/screen_helpers.h"
 
+#include <cmath>
+
 #include "core/audio/audio_handler.h"
 #include "core/scenes/scene_handler.h"
 #include "core/scenes/touch_block_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/tweens.h"
 
 namespace Zentaly::Screens {
 
@@ -34,6 +39,17 @@ void SwitchScene(ZentalyScenes scene, bool activateOnLoad) {
     s->SwitchScene(scene, activateOnLoad);
   else
     engine::Engine::Current().LoadSceneAsync(static_cast<int>(scene));
+}
+
+void FollowKeyboard(engine::Component& owner, engine::RectTransform& panel, int keyboardHeight,
+                    float& targetY) {
+  constexpr float kMoveDuration = 0.25f;
+  float h = static_cast<float>(keyboardHeight / 2);
+  if (std::abs(panel.anchoredPosition().y - h) >= 0.1f && std::abs(targetY - h) >= 0.1f) {
+    targetY = h;
+    engine::tween::KillTweensOf(panel);
+    engine::tween::AnchorPosY(owner, &panel, h, kMoveDuration);
+  }
 }
 
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& address) {

@@ -6,8 +6,10 @@
 #include "core/scenes/zentaly_scenes.h"
 
 namespace engine {
+class Component;
+class RectTransform;
 class Sprite;
-}
+}  // namespace engine
 
 namespace Zentaly::Screens {
 
@@ -20,6 +22,12 @@ void BlockTouch(bool status);
 bool TouchEnabled();
 void PlayClickSound();
 void SwitchScene(SceneManagement::ZentalyScenes scene, bool activateOnLoad);
+
+// Raises `panel` by half the on-screen keyboard's height (`keyboardHeight` in canvas units),
+// with one tween per change of the keyboard: restarting it every frame would keep it from
+// ever arriving. `targetY` remembers where the last move went.
+void FollowKeyboard(engine::Component& owner, engine::RectTransform& panel, int keyboardHeight,
+                    float& targetY);
 
 // A UI sprite of the catalogue by address (null and logged when missing).
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& address);

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tweens.h"
+#include "screens/common/screen_helpers.h"
 #include "screens/feedback/email_handler.h"
 
 namespace Zentaly::FeedBack {
@@ -28,15 +29,7 @@ void FeedbackHandler::LateUpdate() {
   auto* canvas = _canvasRectTransform.Get();
   auto* panel = mainPanelRectTransform.Get();
   if (!canvas || !panel) return;
-  // Half the keyboard, in whole canvas units.
-  float h = static_cast<float>(keyboardHeight(*canvas) / 2);
-  // One move per change of the keyboard: restarting the tween every frame would keep it
-  // from ever arriving.
-  if (std::abs(panel->anchoredPosition().y - h) >= 0.1f && std::abs(panelTargetY_ - h) >= 0.1f) {
-    panelTargetY_ = h;
-    engine::tween::KillTweensOf(*panel);
-    engine::tween::AnchorPosY(*this, panel, h, PanelMoveDuration);
-  }
+  Screens::FollowKeyboard(*this, *panel, keyboardHeight(*canvas), panelTargetY_);
 }
 
 void FeedbackHandler::OnSendClick() {

@@ -15,7 +15,6 @@ namespace Zentaly::FeedBack {
 // The form rises by half the on-screen keyboard's height while the keyboard is up.
 class FeedbackHandler : public engine::Component {
  public:
-  static constexpr float PanelMoveDuration = 0.25f;
 
   // Template fields.
   engine::Handle<engine::RectTransform> mainPanelRectTransform;

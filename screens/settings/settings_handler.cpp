@@ -8,6 +8,7 @@
 #include "engine/platform/system.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/account/network_handler.h"
 #include "screens/feedback/email_handler.h"
 
 namespace Zentaly::MainApp::Settings {
@@ -117,8 +118,7 @@ void SettingsHandler::OnRateUsClicked() {
 
 void SettingsHandler::OpenLoginScene() {
   SetActive(mainLogoutPanel, false);
-  // The account client fetches its registration nonce here once it is part of the build.
-  engine::log::Info("Login: no account client to fetch a nonce");
+  if (auto* network = Network::NetworkHandler::Instance()) network->LoadNonce(nullptr);
   PlayClick();
   HideSettings();
   Invoke("SwitchToLoginScene", LoginSceneDelay, &SettingsHandler::SwitchToLoginScene);

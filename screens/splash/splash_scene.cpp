@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "screens/account/network_handler.h"
 #include "screens/common/screen_helpers.h"
 #include "screens/splash/download_obb.h"
 #include "screens/splash/splash_screen_handler.h"
@@ -53,7 +54,12 @@ void BuildSplashScreenScene(engine::Scene&) {
   engine::Engine& e = engine::Engine::Current();
   // The services are made once per run; a reload of this scene finds them kept.
   engine::Object* services = e.persistentScene().Find("AppServices");
-  if (!services) services = &BuildAppServices();
+  if (!services) {
+    services = &BuildAppServices();
+    // The account client lives as long as the app: a request started in one scene
+    // reports in the next.
+    services->AddComponent<MainApp::Network::NetworkHandler>();
+  }
 
   engine::Object& camObj = engine::NewObject("Main Camera");
   camObj.transform().SetPosition({0, 0, -10});
