@@ -304,13 +304,14 @@ TEST_F(ScreenTest, TheAdultCornersOpenOnlyThroughTheParentalGate) {
   Screenshot("main_parental_gate");
   TypeYear(app(), "2020");
   EXPECT_FALSE(warnings.Has("WorksheetScene"));
-  // A grown-up's year runs the opener; the worksheets are not in this build, so the main
-  // screen stays and takes taps.
+  // A grown-up's year opens the worksheets; their back button returns to the menu page.
   app().Tap(*app().Find("WorksheetsButton"));
   app().StepSeconds(0.8f);
   TypeYear(app(), "1980");
-  EXPECT_TRUE(warnings.Has("Scene not available yet: WorksheetScene"));
-  EXPECT_EQ(app().activeSceneName(), "MainScene");
+  ASSERT_TRUE(Reach("WorksheetScene"));
+  app().Tap(*app().Find("BackButton"));
+  ASSERT_TRUE(Reach("MainScene"));
+  app().StepSeconds(1.0f);
   EXPECT_TRUE(TouchBlockHandler::Instance()->IsTouchEnabled());
 
   // Settings: a grown-up's year slides the settings panel in.

@@ -10,6 +10,7 @@
 #include "screens/game_list/game_selection_scene.h"
 #include "screens/main/main_scene.h"
 #include "screens/splash/splash_scene.h"
+#include "screens/worksheets/worksheet_scene.h"
 
 namespace Zentaly::Screens {
 
@@ -20,6 +21,8 @@ void RegisterScreenTemplates() {
   auto& r = engine::TemplateRegistry::Global();
   r.Register(CategoryButtonTemplate, {"ScreenTemplate"}, BuildCategoryButton);
   r.Register(GameButtonTemplate, {"ScreenTemplate"}, BuildGameButton);
+  r.Register(WorksheetButtonTemplate, {"ScreenTemplate"}, BuildWorksheetButton);
+  r.Register(WorksheetTabTemplate, {"ScreenTemplate"}, BuildWorksheetTab);
 }
 
 void RegisterScreens(engine::Engine& engine) {
@@ -34,6 +37,7 @@ void RegisterScreens(engine::Engine& engine) {
   add(ZentalyScenes::GameScene, BuildGameScene);
   add(ZentalyScenes::LoginScene, BuildLoginScene);
   add(ZentalyScenes::FeedBackScene, BuildFeedbackScene);
+  add(ZentalyScenes::WorksheetScene, BuildWorksheetScene);
 }
 
 }  // namespace Zentaly::Screens
