@@ -9,6 +9,7 @@
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
 #include "core/pictures/data_provider.h"
+#include "core/touch/drag_drop_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -197,6 +198,36 @@ TEST_F(MemoryCardsShortDealTest, DealsWhatArrivedAndLeavesByTheBackButton) {
   app().Tap(*app().Find("BackButton"));
   ASSERT_TRUE(ReachScene("GameSelectionScene"));
   EXPECT_FALSE(Heard("completion_clap"));
+}
+
+class MemoryCardsRepeatTapTest : public MemoryCardsTest {};
+
+// The touch component can report a tap on a card that is already being turned or is up (a
+// press that began before its collider went off ends after it): it is still one card, which
+// neither makes a pair with itself nor takes the place of the second card.
+TEST_F(MemoryCardsRepeatTapTest, ACardReportedAgainCountsOnce) {
+  ASSERT_TRUE(OpenGame("Memory", "2X2"));
+  ASSERT_TRUE(app().RunUntil([&] { return MMGameHandler::Instance() != nullptr; }, 2));
+  ASSERT_TRUE(WaitUntilPlayable());
+  auto pairs = PairsInPlay();
+  ASSERT_EQ(pairs.size(), 2u);
+  engine::Object* a = pairs.begin()->second[0];
+  auto* touch = a->GetComponent<DragDropHandler>();
+  ASSERT_NE(touch, nullptr);
+  size_t mark = Played().size();
+  touch->OnClick.Invoke(*a);
+  touch->OnClick.Invoke(*a);  // again in the same frame, before its turn has begun
+  app().StepSeconds(1.0f);
+  ASSERT_TRUE(FaceUp(*a) && !Turning(*a));
+  touch->OnClick.Invoke(*a);  // and again once it is up
+  app().StepSeconds(1.5f);
+  EXPECT_TRUE(FaceUp(*a));
+  EXPECT_EQ(Game().cardsInPlay().size(), 4u) << "no pair with itself";
+  for (const auto& clip : PlayedSince(mark)) EXPECT_FALSE(IsWrongClip(clip)) << "no comparison with itself";
+  // The next card the child turns is the one compared with it.
+  app().Tap(*pairs.begin()->second[1]);
+  ASSERT_TRUE(app().RunUntil([&] { return Game().cardsInPlay().size() == 2u; }, 3));
+  EXPECT_TRUE(Heard(WordClip(pairs.begin()->first)));
 }
 
 INSTANTIATE_TEST_SUITE_P(ListEntries, MemoryCardsTest,
