@@ -18,23 +18,29 @@
 namespace fuzz {
 
 // A fresh folder for this process, in memory where the system has a memory file system,
-// removed when the process exits.
+// removed when the process exits. The path is never destroyed, so it is still there when
+// the exit handler runs after the static destructors.
 inline const std::filesystem::path& ScratchDir(std::string_view harness) {
-  static const std::filesystem::path dir = [&] {
+  static const std::filesystem::path* dir = [&] {
     std::error_code ec;
     std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
                                      ? std::filesystem::path("/dev/shm")
                                      : std::filesystem::temp_directory_path();
-    auto d = base / ("zentaly_fuzz_" + std::string(harness) + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(d, ec);
-    std::filesystem::create_directories(d);
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(ScratchDir({}), ignored);
-    });
+    auto* d = new std::filesystem::path(
+        base / ("zentaly_fuzz_" + std::string(harness) + "_" + std::to_string(::getpid())));
+    std::filesystem::remove_all(*d, ec);
+    std::filesystem::create_directories(*d);
     return d;
   }();
-  return dir;
+  static const bool cleanUp = [] {
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(*dir, ignored);
+    });
+    return true;
+  }();
+  (void)cleanUp;
+  return *dir;
 }
 
 inline void WriteFile(const std::filesystem::path& file, const uint8_t* data, size_t size) {
