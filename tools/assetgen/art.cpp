@@ -5,9 +5,9 @@
 
 namespace assetgen {
 
-bool ArtTable::Load(const fs::path& contentDir, const fs::path& twemojiDir) {
+bool ArtTable::Load(const fs::path& contentDir, const fs::path& artDir) {
   contentDir_ = contentDir;
-  twemojiDir_ = twemojiDir;
+  artDir_ = artDir;
   std::string text;
   if (!ReadFile(contentDir / "pictures" / "art_table.json", text)) {
     LogError("missing " + (contentDir / "pictures" / "art_table.json").string());
@@ -37,34 +37,6 @@ bool ArtTable::AddObject(const std::string& object, const nlohmann::json& entry)
   return true;
 }
 
-void ArtTable::AssignPoses(std::vector<std::pair<std::string, ArtChoice>>& pictures) {
-  // Pictures that share an object word or a drawing are siblings, and siblings of siblings
-  // form one group (one object drawn from two emoji, one emoji serving two objects); each
-  // group's pictures take poses 0, 1, 2, ... in catalogue order.
-  std::map<std::string, std::string> parent;
-  auto root = [&](std::string k) {
-    while (parent[k] != k) k = parent[k];
-    return k;
-  };
-  auto key = [](const std::string& name) { return "object:" + Split(name, '_')[1]; };
-  auto shape = [](const std::string& name) {
-    return Split(name, '_')[0].find("Shapes") != std::string::npos;
-  };
-  for (const auto& [name, c] : pictures) {
-    if (shape(name)) continue;
-    std::string object = key(name);
-    parent.try_emplace(object, object);
-    if (c.kind == ArtChoice::Kind::Card) continue;  // a card writes its own word
-    std::string art = "art:" + std::to_string(static_cast<int>(c.kind)) + c.source;
-    parent.try_emplace(art, art);
-    std::string ra = root(object), rb = root(art);
-    if (ra != rb) parent[rb] = ra;
-  }
-  std::map<std::string, int> seen;  // pictures of each group so far
-  for (auto& [name, c] : pictures)
-    if (!shape(name)) c.pose = seen[root(key(name))]++;
-}
-
 bool ArtTable::Colour(const std::string& name, Rgb& out) const {
   auto it = colours_.find(name);
   if (it == colours_.end()) return false;
@@ -73,7 +45,7 @@ bool ArtTable::Colour(const std::string& name, Rgb& out) const {
 }
 
 ArtChoice ArtTable::Choose(const std::string& object, const std::string& color, const std::string& shape,
-                           int variant) const {
+                           int variant, const std::string& category) const {
   ArtChoice c;
   Rgb unused;
   // "#" and the star's stray "1" name no colour.
@@ -86,47 +58,112 @@ ArtChoice ArtTable::Choose(const std::string& object, const std::string& color, 
     return c;
   }
   const auto& e = *it;
-  auto useDrawing = [&](const std::string& name, std::string colour) {
-    c.kind = ArtChoice::Kind::Drawing;
-    c.source = name;
-    c.color = colour.empty() ? e.value("drawingColor", std::string("blue")) : colour;
+  const std::string own = e.value("color", std::string());
+  const std::string drawingColour = e.value("drawingColor", std::string("blue"));
+  // One drawing of the table: an art id, "drawing:<name>", or {"art": <either>, "color":
+  // <the colour it already has>, "paint": <the colour to tint it to when the name has none>}.
+  auto use = [&](const nlohmann::json& art) {
+    std::string id = art.is_object() ? art.value("art", std::string()) : art.get<std::string>();
+    std::string shown = !want.empty() || !art.is_object() ? want : art.value("paint", std::string());
+    if (id.rfind("drawing:", 0) == 0) {
+      c.kind = ArtChoice::Kind::Drawing;
+      c.source = id.substr(8);
+      c.color = !shown.empty() ? shown : art.is_object() ? art.value("color", drawingColour) : drawingColour;
+      return;
+    }
+    std::string artColour = art.is_object() ? art.value("color", own) : own;
+    c.kind = ArtChoice::Kind::Emoji;
+    c.source = id;
+    c.color = artColour;
+    if (!shown.empty() && shown != artColour && e.value("tint", true)) {
+      c.tint = true;
+      c.tintPale = e.value("tintPale", false);
+      c.color = shown;
+    }
   };
   if (!want.empty() && e.contains("colors") && e["colors"].contains(want)) {
-    std::string alt = e["colors"][want].get<std::string>();
-    if (alt.rfind("drawing:", 0) == 0) {
-      useDrawing(alt.substr(8), want);
-    } else {
-      c.kind = ArtChoice::Kind::Emoji;
-      c.source = alt;
-    }
+    // Art that already has the colour asked for.
+    use(nlohmann::json{{"art", e["colors"][want]}, {"color", want}});
+    return c;
+  }
+  if (e.contains("categories") && e["categories"].contains(category)) {
+    // One object word in two categories, which a game may deal side by side.
+    use(e["categories"][category]);
     return c;
   }
   if (e.contains("drawing")) {
-    useDrawing(e["drawing"].get<std::string>(), want);
+    use("drawing:" + e["drawing"].get<std::string>());
     return c;
   }
   if (e.contains("art") && e["art"].is_array() && !e["art"].empty()) {
     const auto& art = e["art"];
-    std::size_t index = static_cast<std::size_t>(std::max(variant, 1) - 1) % art.size();
-    c.kind = ArtChoice::Kind::Emoji;
-    c.source = art[index].get<std::string>();
-    if (!want.empty() && want != e.value("color", std::string()) && e.value("tint", true)) {
-      c.tint = true;
-      c.tintPale = e.value("tintPale", false);
-      c.color = want;
-    }
+    use(art[static_cast<std::size_t>(std::max(variant, 1) - 1) % art.size()]);
     return c;
   }
   c.icon = e.value("icon", std::string());
-  c.color = want.empty() ? e.value("drawingColor", std::string("blue")) : want;
+  c.color = want.empty() ? drawingColour : want;
   return c;
 }
 
-std::string ArtTable::EmojiSvg(const std::string& stem) const {
+std::string ArtTable::EmojiSvg(const std::string& id) const {
+  if (auto colon = id.find(':'); colon != std::string::npos)
+    return IconSvg(id.substr(0, colon), id.substr(colon + 1));
   std::string svg;
-  if (!ReadFile(twemojiDir_ / (stem + ".svg"), svg))
-    LogError("art missing: " + (twemojiDir_ / (stem + ".svg")).string());
+  fs::path file = artDir_ / "@twemoji" / "svg" / (id + ".svg");
+  if (!ReadFile(file, svg)) LogError("art missing: " + file.string());
   return svg;
+}
+
+std::string ArtTable::IconSvg(const std::string& set, const std::string& icon) const {
+  std::shared_ptr<const nlohmann::json> data;
+  {
+    std::lock_guard lock(setsMutex_);
+    auto& slot = sets_[set];
+    if (!slot) {
+      std::string text;
+      fs::path file = artDir_ / "@iconify-json" / set / "icons.json";
+      if (!ReadFile(file, text)) LogError("art set missing: " + file.string());
+      slot = std::make_shared<const nlohmann::json>(nlohmann::json::parse(text, nullptr, false));
+    }
+    data = slot;
+  }
+  const nlohmann::json& d = *data;
+  if (d.is_discarded() || !d.contains("icons")) {
+    LogError("art set unreadable: " + set);
+    return {};
+  }
+  // An alias names another icon, possibly mirrored.
+  std::string name = icon;
+  bool hFlip = false, vFlip = false;
+  for (int hops = 0; !d["icons"].contains(name) && hops < 8; ++hops) {
+    if (!d.contains("aliases") || !d["aliases"].contains(name)) break;
+    const auto& alias = d["aliases"][name];
+    if (alias.value("rotate", 0) != 0) break;
+    hFlip ^= alias.value("hFlip", false);
+    vFlip ^= alias.value("vFlip", false);
+    name = alias.value("parent", std::string());
+  }
+  if (!d["icons"].contains(name)) {
+    LogError("art missing: " + set + ":" + icon);
+    return {};
+  }
+  const auto& i = d["icons"][name];
+  std::string body = i.value("body", std::string());
+  // The rasteriser draws neither references nor clipping: such art would lose its parts.
+  for (const char* unsupported : {"<use", "clipPath", "<mask", "<filter"})
+    if (body.find(unsupported) != std::string::npos) {
+      LogError("art " + set + ":" + icon + " uses " + unsupported + ", which the rasteriser cannot draw");
+      return {};
+    }
+  int left = i.value("left", d.value("left", 0)), top = i.value("top", d.value("top", 0));
+  int w = i.value("width", d.value("width", 16)), h = i.value("height", d.value("height", 16));
+  if (hFlip || vFlip)
+    body = "<g transform='translate(" + std::to_string(hFlip ? 2 * left + w : 0) + " " +
+           std::to_string(vFlip ? 2 * top + h : 0) + ") scale(" + (hFlip ? "-1" : "1") + " " +
+           (vFlip ? "-1" : "1") + ")'>" + body + "</g>";
+  return "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' viewBox='" +
+         std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(w) + " " +
+         std::to_string(h) + "'>" + body + "</svg>";
 }
 
 std::string ArtTable::DrawingSvg(const std::string& name, Rgb color) const {
@@ -144,7 +181,6 @@ std::string ArtTable::Recipe(const ArtChoice& c) const {
   std::string r = std::to_string(static_cast<int>(c.kind)) + "|" + c.source + "|" + c.color + "|" +
                   (c.tint ? "t" : "") + (c.tintPale ? "p" : "") + "|" + c.icon + "|" + c.label + "|" +
                   c.shape + "|";
-  if (c.pose > 0) r += "pose" + std::to_string(c.pose) + "|";
   Rgb rgb;
   if (Colour(c.color, rgb)) r += ToHex(rgb);
   if (c.kind == ArtChoice::Kind::Emoji) r += HexHash(EmojiSvg(c.source));
@@ -178,7 +214,7 @@ Surface ArtTable::Render(const PictureKit& kit, const ArtChoice& c, int size) co
   Colour(c.color, colour);
   switch (c.kind) {
     case ArtChoice::Kind::Emoji: {
-      // Twemoji fill their whole box: leave a margin so pictures sit well in slots.
+      // Emoji fill their whole box: leave a margin so pictures sit well in slots.
       Surface art = kit.RenderSvg(EmojiSvg(c.source), size * 7 / 8);
       if (!art) return nullptr;
       if (c.tint) PictureKit::Tint(art.get(), colour, c.tintPale);
@@ -208,7 +244,6 @@ Surface ArtTable::Render(const PictureKit& kit, const ArtChoice& c, int size) co
       break;
     }
   }
-  if (c.pose > 0) return PictureKit::Pose(canvas.get(), c.pose);
   return canvas;
 }
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bitset>
 #include <cmath>
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "engine/animator/animator_controller.h"
+#include "tools/assetgen/art.h"
 #include "tools/assetgen/sound.h"
 
 extern char** environ;
@@ -228,27 +230,94 @@ float OutlineOverlap(const Look& a, const Look& b) {
   return either ? static_cast<float>((a.mask & b.mask).count()) / static_cast<float>(either) : 1.f;
 }
 
-TEST_F(Catalogue, BuiltInPicturesOfOneObjectLookApart) {
-  // The games tell pictures apart by name: two pictures of one object (a level of shadows,
-  // a row of "the same picture") must differ in outline, not only in colour, and no two
-  // pictures at all may look the same in both.
+// Lightness and colour axes (CIE L*a*b*, D65) of an sRGB colour: distances in it follow
+// how different two colours look.
+std::array<double, 3> Lab(assetgen::Rgb c) {
+  auto linear = [](double v) {
+    v /= 255.0;
+    return v > 0.04045 ? std::pow((v + 0.055) / 1.055, 2.4) : v / 12.92;
+  };
+  double r = linear(c.r), g = linear(c.g), b = linear(c.b);
+  double x = (r * 0.4124 + g * 0.3576 + b * 0.1805) / 0.95047, y = r * 0.2126 + g * 0.7152 + b * 0.0722,
+         z = (r * 0.0193 + g * 0.1192 + b * 0.9505) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116.0; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+// Below this distance two colours are shades of one another (yellow and orange, red and
+// brown, white and grey), not colours a child tells apart at a glance.
+constexpr double kClearColourDistance = 40;
+
+TEST_F(Catalogue, PicturesOneLevelCanHoldDifferInDrawingOrClearlyInColour) {
+  // A game deals a level from one category or one object word and judges the child by
+  // picture name, so two such pictures drawn alike would make a right answer look wrong.
+  assetgen::ArtTable art;
+  ASSERT_TRUE(art.Load(source_ / "content", EnvPath("ZENTALY_ART_DIR", ASSETGEN_ART_DIR)));
+  struct Picture {
+    std::string name;
+    std::set<std::string> levels;  // the categories and the object word it can be dealt by
+    assetgen::ArtChoice art;
+  };
+  std::vector<Picture> pictures;
+  for (const auto& n : PictureNames()) {
+    auto f = Fields(n);
+    Picture p{n, {}, art.Choose(f[1], f[3], f[4], std::atoi(f[2].c_str()), f[0])};
+    std::stringstream categories(f[0]);
+    for (std::string c; std::getline(categories, c, '$');) p.levels.insert("category " + c);
+    p.levels.insert("object " + f[1]);
+    pictures.push_back(std::move(p));
+  }
+  const Json table = ReadJson(source_ / "content/pictures/picture_names.json");
+  for (const auto& [category, words] : table["realImages"].items())
+    for (const auto& w : words) {
+      std::string word = w.get<std::string>();
+      pictures.push_back({"RealImages/" + category + "/" + word,
+                          {"photos " + category},
+                          art.Choose(ReplaceAll(word, ' ', '-'), "#", "#", 1)});
+    }
+  int alike = 0;
+  for (std::size_t i = 0; i < pictures.size(); ++i)
+    for (std::size_t j = i + 1; j < pictures.size(); ++j) {
+      const Picture &a = pictures[i], &b = pictures[j];
+      if (std::none_of(a.levels.begin(), a.levels.end(), [&](const auto& l) { return b.levels.contains(l); }))
+        continue;
+      // A card's drawing is its word; other pictures share a drawing when they share art.
+      bool oneDrawing = a.art.kind == b.art.kind &&
+                        (a.art.kind == assetgen::ArtChoice::Kind::Card ? a.art.label == b.art.label
+                                                                       : a.art.source == b.art.source);
+      if (!oneDrawing) continue;
+      assetgen::Rgb ca, cb;
+      double distance = art.Colour(a.art.color, ca) && art.Colour(b.art.color, cb) ? std::sqrt([&] {
+        auto la = Lab(ca), lb = Lab(cb);
+        double d = 0;
+        for (int k = 0; k < 3; ++k) d += (la[k] - lb[k]) * (la[k] - lb[k]);
+        return d;
+      }())
+                                                                                   : 0.0;
+      if (distance >= kClearColourDistance) continue;
+      ++alike;
+      ADD_FAILURE() << a.name << " and " << b.name << " both show " << a.art.source << " in " << a.art.color
+                    << " and " << b.art.color;
+    }
+  EXPECT_EQ(alike, 0) << "pairs of pictures one level can hold that look alike";
+}
+
+TEST_F(Catalogue, NoTwoBuiltInPicturesLookTheSame) {
+  // The art table names different art; this checks that it also renders differently, and
+  // that no art came out empty.
   std::vector<std::pair<std::string, Look>> looks;
   for (const auto& n : PictureNames()) {
-    if (Fields(n)[0].find("Shapes") != std::string::npos) continue;  // a shape's outline is its point
     Look l;
     ASSERT_TRUE(LoadLook(dir_ / ("AllImages/" + n + ".png"), l)) << n << ": " << IMG_GetError();
+    EXPECT_GT(l.mask.count(), 48u * 48u / 20) << n << " is nearly empty";
     looks.emplace_back(n, l);
   }
   for (std::size_t i = 0; i < looks.size(); ++i)
     for (std::size_t j = i + 1; j < looks.size(); ++j) {
       const auto& [an, a] = looks[i];
       const auto& [bn, b] = looks[j];
-      float overlap = OutlineOverlap(a, b);
       float colour = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-      if (Fields(an)[1] == Fields(bn)[1])
-        EXPECT_LT(overlap, 0.9f) << an << " and " << bn << " have one outline";
-      else
-        EXPECT_FALSE(overlap > 0.97f && colour < 12) << an << " and " << bn << " look the same";
+      EXPECT_FALSE(OutlineOverlap(a, b) > 0.97f && colour < 12) << an << " and " << bn << " look the same";
     }
 }
 

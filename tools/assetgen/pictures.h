@@ -39,11 +39,6 @@ class PictureKit {
   // keeping the shading, so one drawing serves every colour a picture name asks for.
   // `pale` recolours the light parts even when the art has a stronger colour elsewhere.
   static void Tint(SDL_Surface* s, Rgb target, bool pale = false);
-  // Pose `pose` of a picture, as a new surface of the same size: 0 is the picture itself;
-  // then mirrored, tilted 20 degrees, mirrored and tilted, tilted the other way, and so on,
-  // shrunk so that the tilted art stays inside. Art that is its own mirror image skips
-  // the mirrored poses, which would look the same.
-  static Surface Pose(SDL_Surface* s, int pose);
   static void BlitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy);
   // Text drawn with the app font; `outline` > 0 adds a border in `outlineColor`. Fonts are
   // not thread-safe, so every call holds one lock.

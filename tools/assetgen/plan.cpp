@@ -124,7 +124,7 @@ class Planner {
          }});
   }
 
-  // An SVG sprite of `w` x `h` pixels, with optional twemoji art laid over its centre.
+  // An SVG sprite of `w` x `h` pixels, with optional emoji art laid over its centre.
   void AddSvg(const std::string& id, std::vector<std::string> labels, const std::string& svg, int w, int h,
               const std::string& emoji = "", float emojiScale = 0.55f) {
     Context* ctx = &ctx_;
@@ -160,7 +160,6 @@ class Planner {
 
   void Pictures() {
     if (!LoadJson(ctx_, content() / "pictures" / "picture_names.json", pictureNames_)) return;
-    std::vector<std::pair<std::string, ArtChoice>> pictures;
     for (const auto& e : pictureNames_.value("allImages", Json::array())) {
       std::string name = e.value("name", std::string());
       if (Split(name, '_').size() != 6) {
@@ -168,11 +167,11 @@ class Planner {
         ++ctx_.contentErrors;
         continue;
       }
-      pictures.emplace_back(name,
-                            ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name)));
+      AddPicture(
+          "AllImages/" + name,
+          ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name), Field(name, 0)),
+          {"CommonImage", "AllImages"});
     }
-    ctx_.art.AssignPoses(pictures);
-    for (const auto& [name, c] : pictures) AddPicture("AllImages/" + name, c, {"CommonImage", "AllImages"});
     std::string text;
     ReadFile(content() / "pictures" / "picture_names.json", text);
     AddData("Data/pictures/picture_names", text, {"Data"});
@@ -251,7 +250,8 @@ class Planner {
       for (const auto& list : t.value("lists", Json::array()))
         for (const auto& n : list) {
           std::string name = n.get<std::string>();
-          ArtChoice c = ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name));
+          ArtChoice c =
+              ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name), Field(name, 0));
           AddPicture("AllImages/" + folder + "/" + name, c, {"CommonImage", "AllImages", "Adjectives"});
         }
     }
@@ -289,9 +289,9 @@ class Planner {
         for (const auto& n : group.value("names", Json::array())) {
           std::string name = n.get<std::string>();
           bool tagged = Split(name, '_').size() == 6;
-          ArtChoice c = tagged
-                            ? ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4), Variant(name))
-                            : ctx_.art.Choose(Replace(name, " ", "-"), "#", "#", 1);
+          ArtChoice c = tagged ? ctx_.art.Choose(Field(name, 1), Field(name, 3), Field(name, 4),
+                                                 Variant(name), Field(name, 0))
+                               : ctx_.art.Choose(Replace(name, " ", "-"), "#", "#", 1);
           AddPicture("AllImages/" + folder + "/" + name, c, {"CommonImage", "AllImages"});
         }
       }
@@ -834,7 +834,7 @@ bool Build(Context& ctx, const std::vector<Output>& outputs) {
   return failed == 0;
 }
 
-bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefix) {
+bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefix, bool byCategory) {
   const bool everything = !prefix.empty();
   std::string text;
   if (!ReadFile(ctx.options.out / "manifest.json", text)) {
@@ -843,21 +843,49 @@ bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefi
   }
   auto manifest = nlohmann::json::parse(text, nullptr, false);
   if (manifest.is_discarded()) return false;
-  std::vector<std::pair<std::string, std::string>> pictures;  // name, file
+  struct Cell {
+    std::string name, file, group;
+  };
+  std::vector<Cell> pictures;
   for (const auto& e : manifest.value("entries", nlohmann::json::array())) {
     std::string id = e.value("id", std::string());
     if (e.value("type", std::string()) != "sprite") continue;
     bool builtIn = id.rfind("AllImages/", 0) == 0 && id.find('/', 10) == std::string::npos;
-    if (everything ? id.rfind(prefix, 0) == 0 && e.value("file", std::string()).ends_with(".png") : builtIn)
-      pictures.emplace_back(everything ? id : id.substr(10), e.value("file", std::string()));
+    bool photo = id.rfind("AllImages/RealImages/", 0) == 0;
+    std::string file = e.value("file", std::string());
+    if (everything) {
+      if (id.rfind(prefix, 0) == 0 && file.ends_with(".png")) pictures.push_back({id, file, ""});
+    } else if (builtIn) {
+      std::string name = id.substr(10);
+      pictures.push_back({name, file, Field(name, 0)});
+    } else if (byCategory && photo) {
+      // Photos are dealt by their own categories.
+      std::string rest = id.substr(21);
+      pictures.push_back({rest, file, "photos " + rest.substr(0, rest.find('/'))});
+    }
   }
+  // Grouped, each category starts a row of its own, in the order the catalogue first names it.
+  std::vector<std::string> order;
+  for (const auto& p : pictures)
+    if (std::find(order.begin(), order.end(), p.group) == order.end()) order.push_back(p.group);
+  if (byCategory)
+    std::stable_sort(pictures.begin(), pictures.end(), [&](const Cell& a, const Cell& b) {
+      return std::find(order.begin(), order.end(), a.group) < std::find(order.begin(), order.end(), b.group);
+    });
   const int cell = 150, thumb = 112, columns = 16;
-  int rows = (static_cast<int>(pictures.size()) + columns - 1) / columns;
+  std::vector<std::pair<int, int>> at;  // column, row of each picture
+  int row = 0, column = 0;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    bool newGroup = byCategory && i > 0 && pictures[i].group != pictures[i - 1].group;
+    if (column == columns || (newGroup && column > 0)) column = 0, ++row;
+    at.emplace_back(column++, row);
+  }
+  int rows = pictures.empty() ? 0 : row + 1;
   Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, columns * cell, rows * cell, 32, SDL_PIXELFORMAT_ARGB8888));
   SDL_FillRect(sheet.get(), nullptr, 0xFFF7F7F2u);
   for (std::size_t i = 0; i < pictures.size(); ++i) {
-    int x = static_cast<int>(i % columns) * cell, y = static_cast<int>(i / columns) * cell;
-    Surface img(IMG_Load((ctx.options.out / pictures[i].second).c_str()));
+    int x = at[i].first * cell, y = at[i].second * cell;
+    Surface img(IMG_Load((ctx.options.out / pictures[i].file).c_str()));
     if (img) {
       Surface argb(SDL_ConvertSurfaceFormat(img.get(), SDL_PIXELFORMAT_ARGB8888, 0));
       // Fit the thumbnail box, keeping the picture's aspect.
@@ -867,7 +895,7 @@ bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefi
       SDL_SetSurfaceBlendMode(argb.get(), SDL_BLENDMODE_BLEND);
       SDL_BlitScaled(argb.get(), nullptr, sheet.get(), &dst);
     }
-    std::string label = Replace(pictures[i].first, "_", " ");
+    std::string label = Replace(pictures[i].name, "_", " ");
     if (Surface t = ctx.kit->Text(label, 10, {40, 40, 40}, 0, {}, cell - 6)) {
       SDL_Rect dst{x + 3, y + thumb + 6, std::min(t->w, cell - 6), std::min(t->h, cell - thumb - 8)};
       SDL_Rect src{0, 0, dst.w, dst.h};

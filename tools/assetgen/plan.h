@@ -12,9 +12,9 @@
 namespace assetgen {
 
 struct Options {
-  fs::path source;   // the repository root
-  fs::path out;      // the catalogue folder
-  fs::path twemoji;  // the installed art package's SVG folder
+  fs::path source;  // the repository root
+  fs::path out;     // the catalogue folder
+  fs::path art;     // the folder the pinned art packages are installed in (node_modules)
   fs::path font;
   int jobs = 8;
 };
@@ -46,7 +46,8 @@ std::vector<Output> Plan(Context& ctx);
 bool Build(Context& ctx, const std::vector<Output>& outputs);
 
 // One sheet of the built-in pictures with their names, read from the built catalogue; with
-// `prefix`, every PNG sprite whose id starts with it instead.
-bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefix);
+// `prefix`, every PNG sprite whose id starts with it instead. `byCategory` gives each
+// category (and each photo category) rows of its own, as games deal them side by side.
+bool ContactSheet(Context& ctx, const fs::path& target, const std::string& prefix, bool byCategory = false);
 
 }  // namespace assetgen

@@ -29,14 +29,6 @@ std::string SpriteName(const engine::Handle<engine::Object>& obj) {
   auto* r = Renderer(obj);
   return r && r->sprite ? r->sprite->name : std::string();
 }
-// The object a picture shows (field 1 of its name). Drawings of one object look alike,
-// and a set may hold two of them, so a picture fits any shadow of its object.
-std::string ObjectWord(const std::string& pictureName) {
-  size_t a = pictureName.find('_');
-  if (a == std::string::npos) return pictureName;
-  size_t b = pictureName.find('_', a + 1);
-  return pictureName.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-}
 }  // namespace
 
 engine::Object* ShadowMatching::HandSprite() const {
@@ -257,13 +249,11 @@ void ShadowMatching::onDragComplete(engine::Object& selobj, engine::Vec3) {
   std::string name = r && r->sprite ? r->sprite->name : std::string();
   auto* box = selobj.GetComponent<engine::BoxCollider2D>();
   rightanswered = false;
-  // Every shadow is tried: a shadow of the picture's object wins even when a wrong one is
+  // Every shadow is tried: the shadow of the same picture wins even when a wrong one is
   // touched too. A shadow that already shows its picture takes no second one.
   for (auto& shadow : Shadows) {
     auto* shadowBox = shadow->GetComponent<engine::BoxCollider2D>();
-    if (!box || !shadowBox || !box->IsTouching(*shadowBox) ||
-        ObjectWord(SpriteName(shadow)) != ObjectWord(name))
-      continue;
+    if (!box || !shadowBox || !box->IsTouching(*shadowBox) || SpriteName(shadow) != name) continue;
     if (std::find(answered_.begin(), answered_.end(), shadow) != answered_.end()) continue;
     answered_.push_back(shadow);
     rightanswered = true;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
+
 #include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/touch/drag_drop_handler.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -36,15 +41,17 @@ class ShadowMatchingTest : public Testing::AppTest, public ::testing::WithParamI
   static bool Draggable(ShadowMatching& game) {
     return game.objects().size() == 3 && game.objects()[2]->GetComponent<DragDropHandler>() != nullptr;
   }
-  // A shadow of another object; or a still dark shadow of the picture's object, one of
-  // another drawing of it when there is one (two drawings of an object look alike).
+  // A still dark shadow of the picture itself; or a shadow of another picture, one of the
+  // same object when the level has one (another drawing of it is still another picture).
   static engine::Object* ShadowOf(ShadowMatching& game, const std::string& name, bool own) {
     engine::Object* pick = nullptr;
     for (auto& s : game.shadows()) {
-      if ((ObjectOf(Name(s)) == ObjectOf(name)) != own) continue;
-      if (!own) return s.Get();
-      if (R(s)->color.a > 0.99f) continue;
-      if (!pick || Name(s) != name) pick = s.Get();
+      if ((Name(s) == name) != own) continue;
+      if (own) {
+        if (R(s)->color.a < 0.99f) return s.Get();
+        continue;
+      }
+      if (!pick || ObjectOf(Name(s)) == ObjectOf(name)) pick = s.Get();
     }
     return pick;
   }
@@ -94,13 +101,13 @@ TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheL
       EXPECT_LT((first->transform().localPosition() - home).Length(), 1e-3f);
     }
     if (level == 2) {
-      // Dropped across two shadows, a picture fits the one of its object.
+      // Dropped across two shadows, a picture fits its own.
       auto& a = game->shadows()[0];
       auto& b = game->shadows()[1];
-      if (ObjectOf(Name(a)) != ObjectOf(Name(b))) {
+      if (Name(a) != Name(b)) {
         engine::Object* picture = nullptr;
         for (auto& p : game->objects())
-          if (ObjectOf(Name(p)) == ObjectOf(Name(b))) picture = p.Get();
+          if (Name(p) == Name(b)) picture = p.Get();
         ASSERT_NE(picture, nullptr);
         int wrongBefore =
             TimesHeard("good try!_Nubo") + TimesHeard("keep going!_Nubo") + TimesHeard("try again!_Nubo");
@@ -135,6 +142,53 @@ TEST_P(ShadowMatchingTest, EveryPictureOntoItsShadowForThreeLevelsThenBackToTheL
   EXPECT_TRUE(app().FindComponent<ShadowMatching>() != nullptr);
   ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
+}
+
+// Birds that are all owls, each its own drawing: a level holds three pictures of one
+// object, and each fits only the shadow of its own name.
+class ShadowMatchingOneObjectTest : public ShadowMatchingTest {
+ protected:
+  std::string CatalogueDir() override {
+    copy_ = std::make_unique<Testing::CatalogueCopy>(
+        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
+        [](const std::string& id) {
+          bool bird = id.rfind("AllImages/birds_", 0) == 0 || id.rfind("AllImages/domestic$birds_", 0) == 0;
+          return bird && id.rfind("AllImages/birds_owl_", 0) != 0;
+        });
+    return copy_->dir();
+  }
+  std::unique_ptr<Testing::CatalogueCopy> copy_;
+};
+
+TEST_F(ShadowMatchingOneObjectTest, APictureFitsTheShadowOfItsOwnNameNotAnotherOfItsObject) {
+  ASSERT_TRUE(OpenGame("Matching", "ShadowMatching_Birds"));
+  auto* game = app().FindComponent<ShadowMatching>();
+  ASSERT_NE(game, nullptr);
+  auto wrongHeard = [&] {
+    return TimesHeard("good try!_Nubo") + TimesHeard("keep going!_Nubo") + TimesHeard("try again!_Nubo");
+  };
+  for (int level = 1; level <= 3; ++level) {
+    ASSERT_TRUE(app().RunUntil([&] { return game->level() == level && Draggable(*game); }, 15)) << level;
+    std::set<std::string> names;
+    for (auto& p : game->objects()) names.insert(Name(p));
+    ASSERT_EQ(names.size(), 3u) << "three owls of three names";
+    for (auto& picture : game->objects()) {
+      std::string name = Name(picture);
+      engine::Object* other = ShadowOf(*game, name, false);
+      ASSERT_NE(other, nullptr);
+      ASSERT_EQ(ObjectOf(Name(other)), "owl");
+      int wrongBefore = wrongHeard();
+      app().Drag(*picture, other->transform().position(), 0.4f);
+      app().StepSeconds(0.6f);
+      EXPECT_EQ(wrongHeard(), wrongBefore + 1) << name << " on the shadow of " << Name(other);
+      EXPECT_NE(picture->GetComponent<DragDropHandler>(), nullptr) << "still to be placed";
+      app().Drag(*picture, ShadowOf(*game, name, true)->transform().position(), 0.4f);
+      app().StepSeconds(0.6f);
+      EXPECT_EQ(picture->GetComponent<DragDropHandler>(), nullptr) << name << " placed on its own shadow";
+    }
+  }
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 8));
+  ASSERT_TRUE(ReachScene("GameSelectionScene", 10)) << "back to the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, ShadowMatchingTest, ::testing::ValuesIn(kCases),
