@@ -138,6 +138,12 @@ TEST_F(Generator, BrokenContentFailsTheRunWithItsReason) {
       {"key leaving the catalogue", "games/x/narration.json", R"({"../escape_Nubo": "hi"})",
        "bad narration line"},
       {"broken JSON", "games/x/narration.json", "{", "not valid JSON"},
+      {"icon the set lacks", "games/x/pictures.json",
+       R"({"objects": {"zz-kite": {"art": ["fluent-emoji-flat:no-such-icon"]}}, "pictures": [{"folder": "X", "names": ["zz-kite"]}]})",
+       "art missing: fluent-emoji-flat:no-such-icon"},
+      {"icon the rasteriser cannot draw", "games/x/pictures.json",
+       R"({"objects": {"zz-rocket": {"art": ["noto:rocket"]}}, "pictures": [{"folder": "X", "names": ["zz-rocket"]}]})",
+       "which the rasteriser cannot draw"},
   };
   for (const auto& c : cases) {
     fs::remove_all(src_ / "games");
