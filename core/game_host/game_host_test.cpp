@@ -13,6 +13,8 @@
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/input/input.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/testing/headless_app.h"
 #include "engine/ui/graphic.h"
 
@@ -58,6 +60,12 @@ class GameHostTest : public ::testing::Test {
   void DropOnSlot(DemoDragGame& game) { app.Drag(*game.picture, game.slot->transform().position(), 0.4f); }
 };
 
+// Whether the daily path's record of won games holds `gameId`.
+bool Recorded(const std::string& gameId) {
+  auto done = MainApp::PlayerPreferences::PlayerPrefsHandler::GetDailyPathCompletedGames();
+  return std::find(done.begin(), done.end(), gameId) != done.end();
+}
+
 TEST_F(GameHostTest, PlaysToVictoryAndReturnsWithTheAppMusic) {
   DemoDragGame* game = OpenGame();
   ASSERT_NE(game, nullptr);
@@ -92,8 +100,41 @@ TEST_F(GameHostTest, PlaysToVictoryAndReturnsWithTheAppMusic) {
   EXPECT_EQ(app.FindComponent<GameVictoryHandler>()->spawnedCount(), 20);
 
   ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 8));
+  EXPECT_FALSE(Recorded("gid0")) << "a game outside the daily path leaves no daily-path record";
   EXPECT_EQ(app.audio().SoundingClips().front(), "zentaly_app_bg");
   EXPECT_TRUE(app.missingAssets().empty()) << app.missingAssets().front();
+}
+
+// A game opened from the daily path: its pieces answer taps, and its win is recorded under
+// its id for the path, which a game opened from a list never is.
+TEST_F(GameHostTest, ADailyPathGameAnswersTapsAndRecordsItsWin) {
+  ASSERT_TRUE(app.RunUntil([&] { return app.Find("PlayButton") != nullptr; }, 3));
+  app.StepSeconds(1.0f);
+  GameButtonInfo entry{"Demo", "", DemoDragGame::TemplateId, "DemoDragGame", "Free", "gid42", 1};
+  GameLoader::Init(MainApp::GameSelection::GameData(entry, nullptr, nullptr, "zentaly_game_bg_3",
+                                                    SceneManagement::ZentalyScenes::SplashScreenScene,
+                                                    MainApp::GameSelection::GameMode::DailyPathGame));
+  SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::GameScene);
+  ASSERT_TRUE(app.RunUntil([&] { return app.FindComponent<DemoDragGame>() != nullptr; }, 5));
+  app.StepSeconds(1.0f);
+  DemoDragGame& game = *app.FindComponent<DemoDragGame>();
+
+  // The speaker names the picture: "<class>_<object>_..." is heard as its object word.
+  std::string picture = game.picture->GetComponent<engine::SpriteRenderer>()->sprite->name;
+  size_t a = picture.find('_');
+  std::string word = picture.substr(a + 1, picture.find('_', a + 1) - a - 1) + "_Nubo";
+  ASSERT_FALSE(Heard(word));
+  app.Tap(*game.speaker);
+  app.StepSeconds(0.5f);
+  EXPECT_TRUE(Heard(word)) << picture;
+
+  for (int level = 0; level < DemoDragGame::Levels; ++level) {
+    EXPECT_FALSE(Recorded("gid42")) << "level " << level;
+    DropOnSlot(game);
+    app.StepSeconds(1.3f);
+  }
+  EXPECT_TRUE(Recorded("gid42"));
+  ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 8));
 }
 
 TEST_F(GameHostTest, BackLeavesOnceAndNotWhileLoading) {
