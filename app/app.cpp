@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "core/app_services.h"
-#include "core/game_host/demo_game.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/audio/sdl_audio_device.h"
@@ -57,7 +56,6 @@ void BuildApp(engine::Engine& engine) {
   if (!catalogue.isOpen() && !catalogue.Open(CatalogueDir()))
     engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
   Zentaly::RegisterCoreTemplates();
-  Zentaly::RegisterDemoGame();
   Zentaly::Games::Matching::RegisterMatchingTemplates();
   Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
   Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();

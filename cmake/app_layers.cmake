@@ -32,7 +32,11 @@ ${embedded_body}  };
 " @ONLY)
 add_library(core_content STATIC ${embedded_cpp})
 target_include_directories(core_content PUBLIC ${PROJECT_SOURCE_DIR})
-zentaly_layer(core DIRS core DEPS engine core_content TEST_DEPS engine_testing)
+# core/testing/ holds content only tests use (the demo game and its start scene): a library
+# of its own that the tests link and the app never does.
+zentaly_layer(core DIRS core EXCLUDE "/core/testing/" DEPS engine core_content TEST_DEPS engine_testing core_testing)
+add_library(core_testing STATIC ${PROJECT_SOURCE_DIR}/core/testing/demo_game.cpp)
+target_link_libraries(core_testing PUBLIC core PRIVATE zentaly_warnings)
 
 set(ZENTALY_GAME_FAMILIES matching sorting patterns counting words questions lifeskills)
 set(ZENTALY_GAME_LIBS)
@@ -46,4 +50,4 @@ endforeach()
 find_package(OpenSSL REQUIRED)
 pkg_check_modules(SCREENS_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 zentaly_layer(screens DIRS screens DEPS core PkgConfig::PCRE2 TEST_DEPS engine_testing zentaly_app_lib
-  zentaly_test_fixture OpenSSL::SSL OpenSSL::Crypto PkgConfig::SCREENS_HTTPLIB)
+  zentaly_test_fixture core_testing OpenSSL::SSL OpenSSL::Crypto PkgConfig::SCREENS_HTTPLIB)

@@ -2,9 +2,9 @@
 
 #include "app/testing/app_test.h"
 #include "app/testing/catalogue_copy.h"
-#include "core/game_host/demo_game.h"
 #include "core/game_host/game_loader.h"
 #include "core/scenes/touch_block_handler.h"
+#include "core/testing/demo_game.h"
 #include "engine/assets/catalogue.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
@@ -61,6 +61,7 @@ class ShellFlowTest : public Testing::AppTest {
         std::map<std::string, CatalogueCopy::Added>{
             {"GameButtons/demo_game", {"CategoryButtons/category_matching.png", {"ButtonImage"}, "sprite"}}});
     if (!catalogue_->ok()) GTEST_SKIP() << "no built catalogue";
+    RegisterDemoGame();
     StartApp(catalogue_->dir());
   }
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/app_services.h"
-#include "core/game_host/demo_game.h"
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
 #include "core/game_host/game_victory_handler.h"
 #include "core/prefs/player_prefs_handler.h"
 #include "core/scenes/scene_handler.h"
+#include "core/testing/demo_game.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"

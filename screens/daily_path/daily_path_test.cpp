@@ -5,11 +5,11 @@
 #include "app/testing/app_test.h"
 #include "app/testing/catalogue_copy.h"
 #include "core/dialog/dialog_handler.h"
-#include "core/game_host/demo_game.h"
 #include "core/game_host/game_counter.h"
 #include "core/game_host/game_loader.h"
 #include "core/prefs/player_prefs_handler.h"
 #include "core/scenes/scene_handler.h"
+#include "core/testing/demo_game.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "screens/daily_path/daily_path_generated_data.h"
@@ -137,6 +137,7 @@ class DailyPathScreen : public Testing::AppTest {
     lists["Lists/GameButtons_Sorting"] = sorting.dump();
     catalogue = std::make_unique<CatalogueCopy>(lists, images);
     if (!catalogue->ok()) GTEST_SKIP() << "no built catalogue";
+    RegisterDemoGame();
     StartApp(catalogue->dir());
     ASSERT_TRUE(ReachScene("MainScene", 20));
   }

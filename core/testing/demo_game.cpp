@@ -1,4 +1,4 @@
-#include "core/game_host/demo_game.h"
+#include "core/testing/demo_game.h"
 
 #include "core/app_services.h"
 #include "core/audio/audio_handler.h"

@@ -14,8 +14,7 @@ namespace Zentaly {
 
 // A small game that shows the host's contract at work: three levels of dragging a
 // picture onto its shadow, a speaker button that names the picture, the tutorial hand
-// on the first level, and the victory. The app opens it until the shell's screens exist;
-// tests play it through the host.
+// on the first level, and the victory. Only tests register it: it is no part of the app.
 class DemoDragGame : public engine::Component {
  public:
   // Template fields.
