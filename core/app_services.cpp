@@ -39,11 +39,14 @@ std::shared_ptr<engine::Sprite> UiSprite(const char* address) {
 }
 
 // The star that a right answer leaves: grows, spins a little and fades out by itself.
+// Games kill all tweens when they hide their hand or reset a level, often in the same
+// moment as the star: its own chain is spared, or it would stand frozen on screen.
 class StarEffect : public engine::Component {
  protected:
   void Start() override {
     transform().SetLocalScale({0.2f, 0.2f, 1});
     engine::tween::Sequence(*this)
+        .SetKillAllImmune()
         .Append(engine::tween::Scale(object().handle(), 1.2f, 0.35f).SetEase(engine::tween::Ease::OutBack))
         .Join(engine::tween::Rotate(object().handle(), {0, 0, 45}, 0.6f))
         .AppendInterval(0.15f)

@@ -16,6 +16,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/testing/headless_app.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 
 namespace Zentaly {
@@ -135,6 +136,21 @@ TEST_F(GameHostTest, ADailyPathGameAnswersTapsAndRecordsItsWin) {
   }
   EXPECT_TRUE(Recorded("gid42"));
   ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 8));
+}
+
+// Games kill every tween when they hide the hand or reset a level; a star shown in that
+// moment still finishes and goes.
+TEST_F(GameHostTest, AStarGoesWhateverKillAllAGameRuns) {
+  DemoDragGame* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  for (bool complete : {false, true}) {
+    GameLoader::Instance()->SpawnStar({1, 1, 0});
+    app.Step(3);
+    ASSERT_EQ(app.FindAll("StarEffect(Clone)").size(), 1u);
+    engine::tween::KillAll(complete);
+    app.StepSeconds(1.5f);
+    EXPECT_TRUE(app.FindAll("StarEffect(Clone)").empty()) << "kill-all with complete " << complete;
+  }
 }
 
 TEST_F(GameHostTest, BackLeavesOnceAndNotWhileLoading) {
