@@ -188,6 +188,7 @@ void BuildGameScene(engine::Scene&) {
   engine::Object& canvas = Ui::MakeCanvas(&hostObj, "HostCanvas", 100);
   engine::Object& blockPanel = Ui::MakeStretched(canvas, "TouchBlockPanel");
   Ui::AddImage(blockPanel, nullptr, {0, 0, 0, 0});
+  blockPanel.AddComponent<VictoryPanelTapHandler>();
   engine::Object& video = Ui::MakeStretched(canvas, "VideoPanel");
   auto& back = Ui::MakeButton(canvas, "BackButton", {0, 1}, {110, -110}, {150, 150},
                               UiSprite("UI/Buttons/Back"), engine::Color::White());

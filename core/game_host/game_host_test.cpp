@@ -12,6 +12,7 @@
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/camera.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -59,6 +60,34 @@ class GameHostTest : public ::testing::Test {
   }
 
   void DropOnSlot(DemoDragGame& game) { app.Drag(*game.picture, game.slot->transform().position(), 0.4f); }
+
+  // What the speaker says for the picture: "<class>_<object>_..." is heard as its object word.
+  static std::string SpeakerWord(DemoDragGame& game) {
+    std::string picture = game.picture->GetComponent<engine::SpriteRenderer>()->sprite->name;
+    size_t a = picture.find('_');
+    return picture.substr(a + 1, picture.find('_', a + 1) - a - 1) + "_Nubo";
+  }
+
+  void PlayToVictory(DemoDragGame& game) {
+    for (int level = 0; level < DemoDragGame::Levels; ++level) {
+      DropOnSlot(game);
+      app.StepSeconds(1.3f);
+    }
+  }
+
+  // The confetti pieces whose centre is inside the view.
+  std::vector<engine::Object*> PiecesInView() {
+    std::vector<engine::Object*> pieces;
+    engine::Camera* cam = engine::Camera::main();
+    for (const char* name : {"ConfettiDown(Clone)", "ConfettiUp(Clone)"})
+      for (engine::Object* o : app.FindAll(name)) {
+        engine::Vec3 p = o->transform().position();
+        if (cam && std::abs(p.y) < cam->orthographicSize - 0.5f &&
+            std::abs(p.x) < cam->aspect() * cam->orthographicSize - 0.5f)
+          pieces.push_back(o);
+      }
+    return pieces;
+  }
 };
 
 // Whether the daily path's record of won games holds `gameId`.
@@ -120,14 +149,12 @@ TEST_F(GameHostTest, ADailyPathGameAnswersTapsAndRecordsItsWin) {
   app.StepSeconds(1.0f);
   DemoDragGame& game = *app.FindComponent<DemoDragGame>();
 
-  // The speaker names the picture: "<class>_<object>_..." is heard as its object word.
-  std::string picture = game.picture->GetComponent<engine::SpriteRenderer>()->sprite->name;
-  size_t a = picture.find('_');
-  std::string word = picture.substr(a + 1, picture.find('_', a + 1) - a - 1) + "_Nubo";
+  // The speaker names the picture.
+  const std::string word = SpeakerWord(game);
   ASSERT_FALSE(Heard(word));
   app.Tap(*game.speaker);
   app.StepSeconds(0.5f);
-  EXPECT_TRUE(Heard(word)) << picture;
+  EXPECT_TRUE(Heard(word));
 
   for (int level = 0; level < DemoDragGame::Levels; ++level) {
     EXPECT_FALSE(Recorded("gid42")) << "level " << level;
@@ -136,6 +163,33 @@ TEST_F(GameHostTest, ADailyPathGameAnswersTapsAndRecordsItsWin) {
   }
   EXPECT_TRUE(Recorded("gid42"));
   ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "DemoStartScene"; }, 8));
+}
+
+TEST_F(GameHostTest, ConfettiPopsAboveTheDimmedGame) {
+  DemoDragGame* game = OpenGame();
+  ASSERT_NE(game, nullptr);
+  PlayToVictory(*game);
+  ASSERT_TRUE(GameLoader::Instance()->touchBlockPanel->activeSelf());
+  std::vector<engine::Object*> pieces;
+  ASSERT_TRUE(app.RunUntil([&] { return !(pieces = PiecesInView()).empty(); }, 3));
+
+  // Under the panel the game hears nothing: its speaker stays silent.
+  app.audio().ClearRecord();
+  app.Tap(*game->speaker);
+  app.StepSeconds(0.5f);
+  EXPECT_FALSE(Heard(SpeakerWord(*game))) << "a tap through the dimming panel reached the game";
+
+  // A piece in front of it pops, with its sound and its effect.
+  pieces = PiecesInView();
+  ASSERT_FALSE(pieces.empty());
+  engine::Handle<engine::Object> piece(pieces.front());
+  const size_t starsBefore = app.FindAll("StarEffect(Clone)").size();
+  app.audio().ClearRecord();
+  app.TapWorld(piece->transform().position());
+  app.Step();
+  EXPECT_FALSE(piece) << "the tapped piece is gone";
+  EXPECT_TRUE(Heard("Pop"));
+  EXPECT_EQ(app.FindAll("StarEffect(Clone)").size(), starsBefore + 1);
 }
 
 // Games kill every tween when they hide the hand or reset a level; a star shown in that

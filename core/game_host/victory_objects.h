@@ -29,6 +29,14 @@ class VictoryObjTapHandler : public engine::Component, public engine::PointerDow
   void Start() override;
 };
 
+// On the host's touch-block panel. At victory the panel dims the game and swallows its
+// touches, but the confetti flies in front of it: a press on the panel that lands on a
+// piece pops that piece, and nothing under the panel hears of it.
+class VictoryPanelTapHandler : public engine::Component, public engine::PointerDownHandler {
+ public:
+  void OnPointerDown(const engine::PointerEvent& e) override;
+};
+
 // Removes a piece once it has crossed the view and left it.
 class VictoryObjLifeTimeHandler : public engine::Component {
  public:
