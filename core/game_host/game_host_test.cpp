@@ -11,8 +11,10 @@
 #include "core/testing/demo_game.h"
 #include "core/tutorial/hand_instruction_handler.h"
 #include "engine/assets/catalogue.h"
+#include "engine/assets/template.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -204,6 +206,53 @@ TEST_F(GameHostTest, AStarGoesWhateverKillAllAGameRuns) {
     engine::tween::KillAll(complete);
     app.StepSeconds(1.5f);
     EXPECT_TRUE(app.FindAll("StarEffect(Clone)").empty()) << "kill-all with complete " << complete;
+  }
+}
+
+// A game that cannot start takes the child back by itself: no empty game scene waiting for
+// the back button, and no game music.
+TEST_F(GameHostTest, AGameThatCannotStartReturnsByItselfWithoutGameMusic) {
+  engine::TemplateRegistry::Global().Register("Games/Test/BuildsNothing", {"GamePrefab"},
+                                              [](engine::TemplateBuilder&) {});
+  struct Case {
+    const char* what;
+    const char* prefabName;
+    const char* gameName;
+  };
+  for (const Case& c : {Case{"empty game name", DemoDragGame::TemplateId, ""},
+                        Case{"no such template", "Games/Test/NoSuchGame", "NoSuchGame"},
+                        Case{"template fails to build", "Games/Test/BuildsNothing", "BuildsNothing"}}) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(app.RunUntil([&] { return app.Find("PlayButton") != nullptr; }, 5));
+    app.StepSeconds(1.0f);
+    std::vector<std::string> errors;
+    int sink = engine::log::AddSink([&](engine::log::Level level, std::string_view line) {
+      if (level == engine::log::Level::Error) errors.emplace_back(line);
+    });
+    app.audio().ClearRecord();
+    GameButtonInfo info{"Test", "", c.prefabName, c.gameName, "Free", "gid1", 1};
+    GameLoader::Init(MainApp::GameSelection::GameData(info, nullptr, nullptr, "zentaly_game_bg_3",
+                                                      SceneManagement::ZentalyScenes::SplashScreenScene));
+    SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::GameScene);
+    ASSERT_TRUE(app.RunUntil([&] { return app.activeSceneName() == "GameScene"; }, 5));
+    // The transition's cover stays up over the empty scene until the source scene is in.
+    auto* cover = app.FindAny("AppServices/SceneTransition/Cover")->GetComponent<engine::Image>();
+    float leastCover = 1;
+    EXPECT_TRUE(app.RunUntil(
+        [&] {
+          if (app.activeSceneName() == "GameScene") leastCover = std::min(leastCover, cover->color.a);
+          return app.activeSceneName() == "DemoStartScene";
+        },
+        5))
+        << "the child is left in the game scene";
+    EXPECT_GT(leastCover, 0.99f) << "the empty game scene showed through";
+    engine::log::RemoveSink(sink);
+    EXPECT_FALSE(Heard("zentaly_game_bg_3"));
+    ASSERT_FALSE(app.audio().SoundingClips().empty());
+    EXPECT_EQ(app.audio().SoundingClips().front(), "zentaly_app_bg");
+    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [](const std::string& e) {
+      return e.find("The game could not be started") != std::string::npos;
+    }));
   }
 }
 

@@ -31,7 +31,7 @@ void GameLoader::Start() {
   if (auto* b = backBtn.Get()) b->transform().SetLocalScale(AppConstants::ZeroScale);
   if (auto* c = victoryConfetti.Get()) c->SetActive(false);
   if (gameName_.empty()) {
-    OpenWithoutGame("no game name");
+    ReturnWithoutGame("the entry names no game");
     return;
   }
   if (_gameData.PrefabName == AppConstants::Video) {
@@ -43,12 +43,11 @@ void GameLoader::Start() {
   }
   AddressableAssets::AddressableAssetLoader::Instance().GetGamePrefabIResourcesLocation(
       _gameData.PrefabName, this, Bind(&GameLoader::OnTemplateLocated));
-  if (auto* audio = AudioHandler::Instance()) audio->PlayGameBgSound(_gameData.BgSound);
 }
 
 void GameLoader::OnTemplateLocated(const engine::ResourceLocation* location) {
   if (!location) {
-    OpenWithoutGame("template not found");
+    ReturnWithoutGame("no game template is named " + _gameData.PrefabName);
     return;
   }
   auto op = engine::Catalogue::Get().InstantiateAsync(location->id, &object());
@@ -59,10 +58,13 @@ void GameLoader::OnTemplateLocated(const engine::ResourceLocation* location) {
 void GameLoader::OnTemplateLoaded(engine::AsyncOperation<engine::Handle<engine::Object>> op) {
   if (!op.succeeded() || !op.result()) {
     engine::log::Error("Error loading game prefab: " + op.error());
-    OpenWithoutGame("template failed");
+    ReturnWithoutGame("its template could not be built");
     return;
   }
   game_ = op.result();
+  // The game's music waits for the game (a frame or two, under the transition): a child
+  // whose game cannot start goes back to the app's music without hearing the game's.
+  if (auto* audio = AudioHandler::Instance()) audio->PlayGameBgSound(_gameData.BgSound);
   game_->transform().SetPosition({0, 0, 0});
   if (auto* s = SceneManagement::SceneHandler::Instance()) s->OpenScene();
   _onSceneLoaded = true;
@@ -70,13 +72,13 @@ void GameLoader::OnTemplateLoaded(engine::AsyncOperation<engine::Handle<engine::
   engine::log::Info("Game prefab loaded: " + game_->name());
 }
 
-// A game that cannot start must not strand the child behind the transition: the scene
-// opens with the back button, which leads back where the child came from.
-void GameLoader::OpenWithoutGame(const std::string& why) {
-  engine::log::Warning("Game not started (" + why + "); the back button returns to the list");
-  if (auto* s = SceneManagement::SceneHandler::Instance()) s->OpenScene();
-  _onSceneLoaded = true;
-  Invoke("SceneEntryAnim", 0.5f, &GameLoader::SceneEntryAnim);
+// A game that cannot start must not strand the child in an empty game scene: the host
+// goes back where the child came from by itself, under the transition that still covers
+// the screen, with the app's music. Back does nothing meanwhile: leaving has begun.
+void GameLoader::ReturnWithoutGame(const std::string& why) {
+  engine::log::Error("The game could not be started: " + why);
+  _isBackButtonClicked = true;
+  ReturnToSourceScene(false);
 }
 
 void GameLoader::SceneEntryAnim() {
@@ -143,9 +145,13 @@ void GameLoader::OnBackButtonClicked(bool) {
   if (_isBackButtonClicked || !_onSceneLoaded) return;
   _isBackButtonClicked = true;
   OnBackButtonClickHandler.Invoke();
+  ReturnToSourceScene(true);
+}
+
+void GameLoader::ReturnToSourceScene(bool withClick) {
   if (auto* audio = AudioHandler::Instance()) {
     audio->ResetSounds();
-    audio->PlayButtonClickSound();
+    if (withClick) audio->PlayButtonClickSound();
     audio->PlayBg("zentaly_app_bg");
   }
   if (auto* s = SceneManagement::SceneHandler::Instance())

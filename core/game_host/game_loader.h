@@ -55,7 +55,8 @@ class GameLoader : public engine::Component {
  private:
   void OnTemplateLocated(const engine::ResourceLocation* location);
   void OnTemplateLoaded(engine::AsyncOperation<engine::Handle<engine::Object>> op);
-  void OpenWithoutGame(const std::string& why);
+  void ReturnWithoutGame(const std::string& why);
+  void ReturnToSourceScene(bool withClick);
   void SceneEntryAnim();
   void SetPanelColor(engine::Color c);
 

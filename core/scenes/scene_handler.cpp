@@ -53,7 +53,9 @@ bool SceneHandler::PlayState(const char* state) {
 void SceneHandler::SwitchScene(ZentalyScenes scene, bool activateOnLoad) {
   _targetScene = scene;
   _activateOnLoad = activateOnLoad;
-  if (PlayState(SceneExitAnim))
+  // A scene that never opened (a game that could not start) leaves the screen covered:
+  // playing the exit again would uncover the empty scene for a moment.
+  if (Covered() || PlayState(SceneExitAnim))
     Invoke("LoadScene", SceneLoadDelay, &SceneHandler::LoadScene);
   else
     LoadScene();
@@ -69,6 +71,12 @@ void SceneHandler::LoadScene() {
 void SceneHandler::OnLoaded() {
   // The flag read now, not at the request: a later request may have changed it.
   if (_activateOnLoad) PlayState(SceneEntryAnim);
+}
+
+bool SceneHandler::Covered() const {
+  engine::Object* t = sceneTransitionObj.Get();
+  auto* animator = t ? t->GetComponent<engine::Animator>() : nullptr;
+  return animator && animator->IsInState(SceneExitAnim);
 }
 
 void SceneHandler::OpenScene() { PlayState(SceneEntryAnim); }

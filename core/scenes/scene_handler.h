@@ -32,6 +32,7 @@ class SceneHandler : public engine::Component {
 
  private:
   bool PlayState(const char* state);
+  bool Covered() const;
   void LoadScene();
   void OnLoaded();
 
