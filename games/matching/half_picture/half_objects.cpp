@@ -1,5 +1,6 @@
 #include "games/matching/half_picture/half_objects.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/audio/audio_handler.h"
@@ -67,7 +68,7 @@ void HalfObjects::Start() {
     width = mainCamera->viewWidth();
   }
   if (TutorialHand) {
-    TutorialHand->transform().SetLocalScale({0.3f, 0.3f, 0.3f});
+    TutorialHand->transform().SetLocalScale({HandScale, HandScale, HandScale});
     engine::Object* first = TutorialHand->childCount() > 0 ? TutorialHand->GetChild(0) : nullptr;
     if (auto* r = first && first->childCount() > 0 ? Renderer(first->GetChild(0)) : nullptr) {
       r->color = {1, 1, 1, 0};
@@ -213,7 +214,7 @@ void HalfObjects::placeRow(std::vector<engine::Handle<engine::Object>>& row,
         z = -1;
         break;
       default:
-        x = secondX - 1.12f * a;
+        x = secondX - NeighbourSpacing * a;
         z = -1;
         break;
     }
@@ -339,13 +340,22 @@ void HalfObjects::RightAnswer(engine::Object& dragged, engine::Object& partner) 
   const SpriteRef& whole = allObjectSprite[index];
   if (auto* r = Renderer(&partner)) r->sprite = whole;
   if (auto* audio = AudioHandler::Instance()) audio->PlayObjSoundFromImageName(whole->name);
-  const float scale = gametype == "HalfObjects_Vehicles" ? 1.2f : 1.3f;
-  partner.transform().SetLocalScale({scale, scale, scale});
+  partner.transform().SetLocalScale(WholeScale(partner));
   if (partner.parent() && partner.parent()->name() == TopRowName)
     takepos = partner.transform().localPosition().x;
   engine::Handle<engine::Object> moving(&partner);
   tween::Move(*this, moving, {takepos, 0, 0}, CenterMove)
       .OnComplete([done = Bind(&HalfObjects::exitobjects), moving] { done(moving); });
+}
+
+// The whole picture is drawn a little larger than its halves (1.3 against 1.1; 1.2 for
+// vehicles), and shrinks with them where a narrow view shrank the halves. It never grows
+// wider than the distance between two halves of a row, so finished neighbours never overlap.
+engine::Vec3 HalfObjects::WholeScale(const engine::Object& half) const {
+  const float shrink = half.transform().localScale().x / HalfScale;
+  const float scale = (gametype == "HalfObjects_Vehicles" ? 1.2f : 1.3f) * shrink;
+  const float s = std::min(scale, NeighbourSpacing * HalfScale * shrink);
+  return {s, s, s};
 }
 
 void HalfObjects::exitobjects(engine::Handle<engine::Object> obj) {

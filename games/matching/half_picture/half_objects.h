@@ -8,6 +8,7 @@
 #include "core/pictures/data_provider.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
+#include "games/matching/shadow_matching/shadow_matching.h"
 
 namespace engine {
 class Camera;
@@ -46,6 +47,10 @@ class HalfObjects : public engine::Component {
   static constexpr float ExitMove = 0.3f;
   static constexpr float EndDelay = 5.0f;
   static constexpr int DragOrder = 100;
+  // The narrowest gap between the centres of two halves of a row, in half widths.
+  static constexpr float NeighbourSpacing = 1.12f;
+  // The hand as the shadow game shows it: our hand picture is smaller than the design's.
+  static constexpr float HandScale = Zentaly::Games::Matching::ShadowMatching::HandScale;
 
   // Template fields.
   engine::Handle<engine::Object> set1Pos;
@@ -86,6 +91,7 @@ class HalfObjects : public engine::Component {
   void EndGame();
   float RenderedWidth(const engine::Handle<engine::Object>& obj) const;
   float RenderedHeight(const engine::Handle<engine::Object>& obj) const;
+  engine::Vec3 WholeScale(const engine::Object& half) const;
 
   engine::Handle<engine::Camera> mainCamera;
   float height = 0, width = 0;

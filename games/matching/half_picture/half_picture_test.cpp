@@ -7,9 +7,12 @@
 #include "app/testing/app_test.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"
+#include "engine/core/camera.h"
+#include "engine/core/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/matching/half_picture/half_objects.h"
+#include "games/matching/shadow_matching/shadow_matching.h"
 #include "screens/game_list/game_selection_handler.h"
 
 namespace Zentaly::Games::Matching {
@@ -154,8 +157,10 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
           }
         EXPECT_EQ(differing, 0);
       }
-      const float scale = std::string(v.gameName) == "HalfObjects_Vehicles" ? 1.2f : 1.3f;
-      EXPECT_NEAR(partner->transform().localScale().x, scale, 1e-4);
+      // Larger than its halves, by 1.2 / 1.1 for vehicles, else by 1.3 / 1.1 held to the
+      // spacing of the row (1.12 half widths) so that neighbours never overlap.
+      const float ratio = std::string(v.gameName) == "HalfObjects_Vehicles" ? 1.2f / 1.1f : 1.12f;
+      EXPECT_NEAR(partner->transform().localScale().x / dragged->transform().localScale().x, ratio, 1e-4);
       EXPECT_NEAR(At(partner).y, 0.0f, 1e-3) << "the whole picture stands at mid-height";
     }
     if (level == 1) Screenshot("half_picture_" + std::string(v.gameName) + "_done");
@@ -168,6 +173,61 @@ TEST_P(HalfPictureTest, PlaysEveryLevelToVictoryAndReturnsToTheList) {
   EXPECT_TRUE(ReachScene("GameSelectionScene", 9));
   EXPECT_TRUE(app().missingAssets().empty()) << app().missingAssets().front();
 }
+
+// On a wide and on a narrow screen the halves shrink to stay in the view; the whole
+// pictures shrink with them, side by side under their upper halves, and the hand is the
+// size of the shadow game's.
+class HalfPictureShapeTest : public Testing::AppTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HalfPictureShapeTest, FinishedPicturesStandApartInsideTheView) {
+  const int screenWidth = GetParam();
+  ASSERT_TRUE(OpenCategory("Matching"));
+  auto* entry = ScrollToEntry("HalfObjects_Toys");
+  ASSERT_TRUE(entry && entry->button);
+  // The screen takes its shape before the game lays itself out.
+  engine::Screen::SetSize(screenWidth, 1080);
+  app().Step();
+  app().Tap(entry->button->object());
+  ASSERT_TRUE(app().RunUntil([&] { return app().FindComponent<HalfObjects>() != nullptr; }, 8));
+  auto* game = app().FindComponent<HalfObjects>();
+  ASSERT_NE(game, nullptr);
+  ASSERT_TRUE(app().RunUntil([&] { return game->level() == 1 && game->lowerHalves().size() == 4; }, 10));
+  app().StepSeconds(1.8f);
+
+  engine::Object* hand = game->TutorialHand.Get();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_NEAR(hand->transform().localScale().x, ShadowMatching::HandScale, 1e-4);
+
+  const std::vector<Half> lower = game->lowerHalves(), upper = game->upperHalves();
+  for (const Half& half : lower) {
+    Half partner;
+    for (const Half& u : upper)
+      if (NameOf(u) == NameOf(half)) partner = u;
+    ASSERT_TRUE(partner);
+    app().Drag(*half, partner->transform().position(), 0.4f);
+    app().StepSeconds(1.0f);
+  }
+  // The whole pictures stand in the upper row's objects, at mid-height.
+  std::vector<engine::Bounds> wholes;
+  for (const Half& u : upper)
+    if (NameOf(u).find("Image") == std::string::npos)
+      wholes.push_back(u->GetComponent<engine::SpriteRenderer>()->bounds());
+  ASSERT_EQ(wholes.size(), 4u);
+  Screenshot("half_picture_whole_" + std::to_string(screenWidth) + "x1080");
+  const float halfView = engine::Camera::main()->viewWidth() / 2;
+  for (size_t i = 0; i < wholes.size(); ++i) {
+    EXPECT_LE(wholes[i].max().x, halfView + 1e-3f) << "picture " << i << " runs out of the view";
+    EXPECT_GE(wholes[i].min().x, -halfView - 1e-3f) << "picture " << i << " runs out of the view";
+    for (size_t j = i + 1; j < wholes.size(); ++j) {
+      const float overlap =
+          std::min(wholes[i].max().x, wholes[j].max().x) - std::max(wholes[i].min().x, wholes[j].min().x);
+      EXPECT_LE(overlap, 1e-3f) << "pictures " << i << " and " << j << " overlap";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, HalfPictureShapeTest, ::testing::Values(1920, 1440),
+                         [](const auto& info) { return info.param == 1920 ? "Wide" : "Narrow"; });
 
 INSTANTIATE_TEST_SUITE_P(
     HalfPictures, HalfPictureTest,
