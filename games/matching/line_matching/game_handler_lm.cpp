@@ -327,8 +327,12 @@ void GameHandlerLm::PairMatched(engine::Object* from, engine::Object* to) {
       tween::PunchScale(*this, o->handle(), {0.2f, 0.2f, 0.2f}, 0.5f, 2, 1.0f);
   } else {
     for (engine::Object* o : {from, to}) {
-      if (o->childCount() > 0)
-        tween::PunchScale(*this, o->GetChild(0)->handle(), {0.2f, 0.2f, 0.2f}, 0.5f, 2, 1.0f);
+      // The card's first child, its background, pulses; a theme without card backgrounds
+      // (the shadow games) leaves it empty, and there the picture itself pulses.
+      engine::Object* background = o->childCount() > 0 ? o->GetChild(0) : nullptr;
+      auto* shown = Renderer(background);
+      engine::Object* pulsed = shown && shown->sprite ? background : o;
+      tween::PunchScale(*this, pulsed->handle(), {0.2f, 0.2f, 0.2f}, 0.5f, 2, 1.0f);
       auto* picture = Renderer(o);
       if (_isShadowGame && picture && Near(picture->color.a, 0.5f, 0.01f))
         tween::Color(*this, engine::Handle<engine::SpriteRenderer>(picture), engine::Color::White(), 0.5f);

@@ -159,6 +159,20 @@ class LineMatchingBase : public Testing::AppTest {
     return "";
   }
 
+  // The scales of what a card shows: the card and its first child, where they draw a picture.
+  static std::vector<std::pair<engine::Object*, float>> VisibleScales(engine::Object* card) {
+    std::vector<std::pair<engine::Object*, float>> shown;
+    for (engine::Object* o : {card, card->childCount() > 0 ? card->GetChild(0) : nullptr})
+      if (auto* r = o ? R(o) : nullptr; r && r->sprite && r->color.a > 0.1f)
+        shown.emplace_back(o, o->transform().localScale().x);
+    return shown;
+  }
+  static bool Pulsing(const std::vector<std::pair<engine::Object*, float>>& rest) {
+    for (const auto& [o, scale] : rest)
+      if (std::fabs(o->transform().localScale().x - scale) > 0.01f) return true;
+    return false;
+  }
+
   // Draws the line of one right pair, from either end, and checks what follows.
   void JoinPair(const LineCase& c, engine::Object* fromCard, engine::Object* toCard) {
     engine::Object* from = Touchable(c, fromCard);
@@ -168,8 +182,11 @@ class LineMatchingBase : public Testing::AppTest {
     // A picture card is taken by its match point, an angle or size card by its picture.
     engine::Vec3 start =
         SingleLayout(c) ? from->transform().position() : MatchPoint(from)->transform().position();
+    const auto restFrom = VisibleScales(fromCard), restTo = VisibleScales(toCard);
     app().DragWorld(start, to->transform().position(), 0.4f);
-    app().StepSeconds(0.6f);
+    app().StepSeconds(0.1f);
+    EXPECT_TRUE(Pulsing(restFrom) && Pulsing(restTo)) << "a right pair pulses what it shows";
+    app().StepSeconds(0.5f);
     auto heard = PlayedSince(mark);
     if (c.says == Says::Praise) {
       EXPECT_TRUE(Contains(heard, "amazing!_Nubo") || Contains(heard, "good answer!_Nubo") ||
