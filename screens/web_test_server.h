@@ -4,7 +4,9 @@
 // certificate made by the test: the five account requests, and worksheet and clip files
 // under "/files/". Each path can be told to fail. Include only from tests.
 
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -13,8 +15,21 @@
 
 #include "engine/platform/https_test_server.h"
 #include "engine/platform/settings.h"
+#include "engine/testing/headless_app.h"
 
 namespace Zentaly::Testing {
+
+// Steps the app until `done` holds while the server's threads answer in real time (a
+// millisecond's pause a frame); false when it still does not after `frames`.
+inline bool StepWhileServing(engine::testing::HeadlessApp& app, const std::function<bool()>& done,
+                             int frames = 1500) {
+  for (int i = 0; i < frames; ++i) {
+    if (done()) return true;
+    app.Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return done();
+}
 
 class WebTestServer {
  public:
@@ -91,10 +106,12 @@ class WebTestServer {
           }
           body = it->second;
         }
-        // In pieces, so the client sees progress before the end.
+        // In paced pieces, as a real network delivers them, so the client sees progress
+        // over several frames before the end.
         r.set_content_provider(body.size(), "application/octet-stream",
                                [body](size_t offset, size_t, httplib::DataSink& sink) {
-                                 size_t n = std::min<size_t>(body.size() - offset, 16384);
+                                 size_t n = std::min<size_t>(body.size() - offset, 65536);
+                                 std::this_thread::sleep_for(std::chrono::milliseconds(3));
                                  sink.write(body.data() + offset, n);
                                  return true;
                                });

@@ -98,14 +98,8 @@ class LoginSceneTest : public Testing::AppTest {
     ASSERT_TRUE(ReachScene("MainScene"));
   }
 
-  // Steps the app while the server's threads answer in real time.
   bool WaitFor(const std::function<bool()>& done, int frames = 3000) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return Testing::StepWhileServing(app(), done, frames);
   }
 
   void OpenSettings() {

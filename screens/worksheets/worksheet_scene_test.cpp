@@ -56,12 +56,7 @@ class WorksheetSceneTest : public Testing::AppTest {
   }
 
   bool WaitFor(const std::function<bool()>& done, int frames = 1500) {
-    for (int i = 0; i < frames; ++i) {
-      if (done()) return true;
-      app().Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return done();
+    return Testing::StepWhileServing(app(), done, frames);
   }
 
   void OpenWorksheets() {
@@ -182,7 +177,9 @@ TEST_F(WorksheetSceneTest, AStoredWorksheetOpensAfterARestartWithoutTheNetwork) 
   ClosePreview();
   OpenPreview(1);
   EXPECT_EQ(PreviewTitle(), "Animals");
-  ASSERT_TRUE(WaitFor([&] { return StoredFiles().size() == 2; }));
+  ASSERT_TRUE(WaitFor(
+      [&] { return WorksheetDownloadHandler::IsFileExists("worksheets/coloring/coloring_fruits.pdf"); }));
+  EXPECT_EQ(StoredFiles().size(), 2u);
   app().Step(5);
   EXPECT_EQ(Label(), "Open");
   EXPECT_FALSE(MessageShown());
