@@ -10,6 +10,7 @@
 #include "screens/game_list/game_selection_scene.h"
 #include "screens/main/main_scene.h"
 #include "screens/splash/splash_scene.h"
+#include "screens/videos/video_panel.h"
 #include "screens/worksheets/worksheet_scene.h"
 
 namespace Zentaly::Screens {
@@ -34,7 +35,7 @@ void RegisterScreens(engine::Engine& engine) {
   add(ZentalyScenes::MainScene, BuildMainScene);
   add(ZentalyScenes::CategorySelectionScene, BuildCategorySelectionScene);
   add(ZentalyScenes::GameSelectionScene, BuildGameSelectionScene);
-  add(ZentalyScenes::GameScene, BuildGameScene);
+  add(ZentalyScenes::GameScene, BuildGameSceneWithVideoPanel);
   add(ZentalyScenes::LoginScene, BuildLoginScene);
   add(ZentalyScenes::FeedBackScene, BuildFeedbackScene);
   add(ZentalyScenes::WorksheetScene, BuildWorksheetScene);

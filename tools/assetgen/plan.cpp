@@ -378,6 +378,13 @@ void Planner::ScreenArt() {
          RoundButton("#E5736B", "<path d='M36 34 L64 62 M64 34 L36 62' " + white + "/>"), 256, 256);
   AddSvg("UI/Buttons/Play", ui, RoundButton("#F5A04A", "<path d='M40 30 L68 48 L40 66 Z' fill='#FFFFFF'/>"),
          256, 256);
+  AddSvg("UI/Buttons/Pause", ui,
+         RoundButton("#F5A04A",
+                     "<rect x='34' y='30' width='11' height='36' rx='3' fill='#FFFFFF'/><rect x='55' "
+                     "y='30' width='11' height='36' rx='3' fill='#FFFFFF'/>"),
+         256, 256);
+  AddSvg("UI/Buttons/MusicOn", ui, RoundButton("#5DBB63"), 256, 256, "1f3b5", 0.5f);
+  AddSvg("UI/Buttons/MusicOff", ui, RoundButton("#9AA0A6"), 256, 256, "1f507", 0.5f);
   AddSvg("UI/Buttons/Settings", ui, RoundButton("#9AA0A6"), 256, 256, "2699", 0.5f);
   AddSvg("UI/Buttons/Feedback", ui, RoundButton("#9C6ADE"), 256, 256, "2709", 0.5f);
   AddSvg("UI/Buttons/Videos", ui, RoundButton("#EC8FB5"), 256, 256, "1f3ac", 0.5f);
