@@ -16,8 +16,6 @@
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
-#include "games/matching/memory_cards/register.h"
-#include "games/matching/row_matching/register.h"
 #include "screens/daily_path/daily_path_scene.h"
 #include "screens/screens.h"
 
@@ -57,8 +55,6 @@ void BuildApp(engine::Engine& engine) {
     engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
   Zentaly::RegisterCoreTemplates();
   Zentaly::Games::Matching::RegisterMatchingTemplates();
-  Zentaly::Games::Matching::RegisterRowAndHalfPictureTemplates();
-  Zentaly::Games::Matching::RegisterMemoryAndFlashCardTemplates();
   Zentaly::Games::Matching::RegisterLineMatchingTemplates();
   Zentaly::Games::Matching::RegisterFluentMatchingTemplates();
   Zentaly::Screens::RegisterScreens(engine);

@@ -8,6 +8,10 @@ void RegisterMatchingTemplates() {
   RegisterMatchTheVehicleTemplate();
   RegisterMatchIdenticalNumbersTemplate();
   RegisterShadowMatchingTemplate();
+  RegisterRowMatchingTemplates();
+  RegisterHalfPictureTemplates();
+  RegisterMemoryCardsTemplate();
+  RegisterFlashCardsTemplate();
 }
 
 }  // namespace Zentaly::Games::Matching

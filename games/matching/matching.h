@@ -12,5 +12,9 @@ void RegisterMatchTheFoodTemplate();
 void RegisterMatchTheVehicleTemplate();
 void RegisterMatchIdenticalNumbersTemplate();
 void RegisterShadowMatchingTemplate();
+void RegisterRowMatchingTemplates();
+void RegisterHalfPictureTemplates();
+void RegisterMemoryCardsTemplate();
+void RegisterFlashCardsTemplate();
 
 }  // namespace Zentaly::Games::Matching

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/content/embedded_content.h"
 #include "engine/animator/animator_controller.h"
 #include "engine/core/log.h"
 
@@ -10,35 +11,7 @@ namespace Zentaly::Games::Matching {
 
 namespace {
 
-// The characters are single pictures, so their states are short motions of the child
-// "Body": an idle breath, a happy hop and a sad droop. The lengths are the ones the games
-// wait for, so they are the only numbers that matter to the game flow.
-const char* const kCharacters = R"json({
-  "Cat": { "idle": "cat_idle",
-           "happy": [["cat_right", 4.0], ["cat_right2", 5.1], ["cat_right3", 2.4]],
-           "sad": [["cat_wrong", 1.5]] },
-  "Fox": { "idle": "Fox_Idle",
-           "happy": [["Fox_Right_02", 3.5]],
-           "sad": [["Fox_Sad", 1.5], ["Fox_Wrong2", 1.2]] },
-  "Crocodile": { "idle": "crocodile_idle",
-                 "happy": [["crocodile_right", 2.0], ["crocodile_right2", 2.6]],
-                 "sad": [["crocodile_wrong", 1.5]] },
-  "Panda": { "idle": "panda_idle",
-             "happy": [["panda_right", 2.0], ["panda_right2", 2.6]],
-             "sad": [["panda_wrong", 1.5]] },
-  "Hippo": { "idle": "hippo_idle",
-             "happy": [["hippo_right", 2.0], ["hippo_right2", 2.6]],
-             "sad": [["hippo_wrong", 1.5]] },
-  "Dinosaur": { "idle": "dinosaur_idle",
-                "happy": [["dinosaur_right", 2.0], ["dinosaur_right2", 2.6]],
-                "sad": [["dinosaur_wrong", 1.5]] },
-  "Bird": { "idle": "bird_idle",
-            "happy": [["bird_right", 2.0], ["bird_right2", 2.6]],
-            "sad": [["bird_wrong", 1.5]] },
-  "Caterpillar": { "idle": "caterpillar_idle",
-                   "happy": [["caterpillar_right", 2.0], ["caterpillar_right2", 2.6]],
-                   "sad": [["caterpillar_wrong", 1.5]] }
-})json";
+constexpr const char* kTable = "animations/characters.json";
 
 using Json = nlohmann::json;
 
@@ -106,7 +79,14 @@ Json ControllerJson(const Json& c) {
 std::shared_ptr<const engine::AnimatorController> CharacterController(const std::string& character) {
   static const std::map<std::string, std::shared_ptr<const engine::AnimatorController>> controllers = [] {
     std::map<std::string, std::shared_ptr<const engine::AnimatorController>> out;
-    const Json table = Json::parse(kCharacters);
+    // The characters are single pictures, so their states are short motions of the child
+    // "Body": an idle breath, a happy hop and a sad droop. The table gives each state's
+    // length, the time the games wait for it, the only number that matters to the game flow.
+    const Json table = Json::parse(EmbeddedContent(kTable), nullptr, false);
+    if (!table.is_object()) {
+      engine::log::Error(std::string("Character animations: the table ") + kTable + " is missing or broken");
+      return out;
+    }
     for (const auto& [name, c] : table.items()) {
       auto loaded = engine::AnimatorController::FromJson(ControllerJson(c));
       if (loaded)

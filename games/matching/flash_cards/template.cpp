@@ -7,6 +7,7 @@
 #include "games/matching/flash_cards/event_trigger.h"
 #include "games/matching/flash_cards/flash_card_art.h"
 #include "games/matching/flash_cards/flash_cards.h"
+#include "games/matching/matching.h"
 
 namespace Zentaly::Games::Matching {
 
@@ -61,6 +62,10 @@ void BuildFlashCards(engine::TemplateBuilder& t) {
                                        game.Bind(&FlashCards::gotoAction), prev.Handle());
   next.Add<EventTrigger>().AddListener(EventTrigger::EventTriggerType::PointerClick, FlashCards::ButtonMethod,
                                        game.Bind(&FlashCards::gotoAction), next.Handle());
+}
+
+void RegisterFlashCardsTemplate() {
+  engine::TemplateRegistry::Global().Register(FlashCards::TemplateId, {"GamePrefab"}, BuildFlashCards);
 }
 
 }  // namespace Zentaly::Games::Matching

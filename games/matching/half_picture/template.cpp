@@ -1,7 +1,7 @@
 #include "engine/assets/template.h"
 
 #include "games/matching/half_picture/half_objects.h"
-#include "games/matching/row_matching/register.h"
+#include "games/matching/matching.h"
 
 namespace Zentaly::Games::Matching {
 

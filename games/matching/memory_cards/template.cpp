@@ -4,6 +4,7 @@
 
 #include "core/touch/drag_drop_handler.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/matching/matching.h"
 #include "games/matching/memory_cards/memory_matching.h"
 #include "games/matching/memory_cards/mm_game_handler.h"
 
@@ -62,6 +63,10 @@ void BuildMemoryCards(engine::TemplateBuilder& t) {
   game.stars = {"Core/StarEffect"};
   game.bgColor1 = engine::Color::Hex(0xFDEBD3);
   game.bgColor2 = engine::Color::Hex(0xE2F3E4);
+}
+
+void RegisterMemoryCardsTemplate() {
+  engine::TemplateRegistry::Global().Register(MMGameHandler::TemplateId, {"GamePrefab"}, BuildMemoryCards);
 }
 
 }  // namespace Zentaly::Games::Matching

@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/render/sprite_renderer.h"
+#include "games/matching/matching.h"
 #include "games/matching/row_matching/mia_game_handler.h"
 #include "games/matching/row_matching/muc_game_handler.h"
-#include "games/matching/row_matching/register.h"
 
 namespace Zentaly::Games::Matching {
 
