@@ -90,7 +90,8 @@ void BuildLoginScene(engine::Scene&) {
   auto& emailField = MakeField(email, "EmailField", 120, "Your e-mail address", false);
   auto& emailOk = MakeAction(email, "EmailOkButton", {0, -80}, "OK");
   engine::Object& legal = Ui::MakeRect(email, "LegalText", {0.5f, 0}, {0, 120}, {1150, 130});
-  Ui::AddText(legal, LegalText(), 36, kInk);
+  // Takes the pointer, so a click on a link reaches OpenHyperlinks.
+  Ui::AddText(legal, LegalText(), 36, kInk).raycastTarget = true;
   legal.AddComponent<OpenHyperlinks>();
 
   // Sign-in panel.

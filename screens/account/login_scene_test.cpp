@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/system.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "screens/account/login_constants.h"
@@ -183,6 +184,28 @@ TEST_F(LoginSceneTest, RegisterLogOutAndLogInAgain) {
   OpenLogin();
   EXPECT_FALSE(DialogShown());
   app().Screenshot(Testing::ScreenshotPath("login_email_panel"));
+
+  // The legal links open in the browser; the words between them open nothing.
+  auto* opener = engine::system::Recorder();
+  ASSERT_NE(opener, nullptr);
+  opener->runs.clear();
+  auto* legal = app().Find("LegalText");
+  auto* legalText = legal->GetComponent<engine::Text>();
+  engine::Vec2 centre = app().ScreenPointOf(*legal);
+  std::vector<std::string> opened;
+  for (float dx = -560; dx <= 560; dx += 8) {
+    engine::Vec2 p{centre.x + dx, centre.y};
+    std::string link = legalText->FindLinkAt(p);
+    if (link.empty() || (!opened.empty() && opened.back() == link)) continue;
+    app().Tap(p);
+    opened.push_back(link);
+  }
+  EXPECT_EQ(opened,
+            (std::vector<std::string>{engine::Settings::Instance().Get(engine::Settings::kTermsLink),
+                                      engine::Settings::Instance().Get(engine::Settings::kPrivacyLink)}));
+  ASSERT_EQ(opener->runs.size(), 2u);
+  EXPECT_EQ(opener->runs[0].back(), opened[0]);
+  EXPECT_EQ(opener->runs[1].back(), opened[1]);
 
   // A new address leads to the sign-up panel.
   EnterEmail("jane.doe@example.org");

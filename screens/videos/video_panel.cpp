@@ -21,6 +21,7 @@ namespace {
 
 const engine::Color kInk = engine::Color::Hex(0x2B2B3A);
 constexpr float kControlsHeight = 190;
+constexpr float kSeekLeft = 250, kSeekRight = 390;
 constexpr const char* kVideoMusic = "Audios/Music/zentaly_game_bg_3";
 
 engine::Slider& MakeSlider(engine::Object& parent, const char* name, engine::Vec2 anchor,
@@ -72,7 +73,12 @@ void BuildGameSceneWithVideoPanel(engine::Scene& scene) {
   Ui::AddImage(controls, nullptr, {0, 0, 0, 0.55f});
   auto& playBack = Ui::MakeButton(controls, "PlayBackButton", {0, 0.5f}, {130, 0}, {140, 140},
                                   UiSprite("UI/Buttons/Pause"), engine::Color::White());
-  auto& seek = MakeSlider(controls, "SeekSlider", {0.5f, 0.5f}, {-20, 0}, {1180, 40}, true);
+  auto& seek = MakeSlider(controls, "SeekSlider", {0.5f, 0.5f}, {0, 0}, {0, 40}, true);
+  // Between the play button and the time at any width (4:3 as well as 16:9).
+  auto& seekRect = engine::RectTransform::Of(seek.object());
+  seekRect.SetAnchors({0, 0.5f}, {1, 0.5f});
+  seekRect.SetOffsetMin({kSeekLeft, -20});
+  seekRect.SetOffsetMax({-kSeekRight, 20});
   auto& seekEvents = seek.object().AddComponent<engine::EventTrigger>();
   engine::Object& time = Ui::MakeRect(controls, "TimeText", {1, 0.5f}, {-190, 0}, {320, 90});
   auto& timeText = Ui::AddText(time, "00:00/00:00", 46, engine::Color::White());

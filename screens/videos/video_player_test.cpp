@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -102,12 +103,16 @@ class SocialVideoTest : public Testing::AppTest {
     auto* o = app().FindAny(name);
     return o && o->activeInHierarchy();
   }
+  bool MusicSounding() {
+    auto clips = app().audio().SoundingClips();
+    return std::find(clips.begin(), clips.end(), "zentaly_game_bg_3") != clips.end();
+  }
   std::string InfoText() { return Player()->loadingText->text(); }
   engine::Vec2 SliderPoint(float fraction) {
     auto* seek = app().Find("SeekSlider");
     engine::Vec2 centre = app().ScreenPointOf(*seek);
     auto& rect = engine::RectTransform::Of(*seek);
-    float width = rect.sizeDelta().x * static_cast<float>(engine::Screen::width()) / 1920.0f;
+    float width = rect.rect().width * static_cast<float>(engine::Screen::width()) / 1920.0f;
     return {centre.x - width / 2 + width * fraction, centre.y};
   }
 
@@ -143,14 +148,24 @@ TEST_F(SocialVideoTest, DownloadsOncePlaysWithControlsSeeksAndReturnsAtTheEnd) {
   app().StepSeconds(0.4f);
   ASSERT_TRUE(Shown("ControlsPanel"));
 
-  // Pause and play again.
+  // The music plays under the clip; pausing stops both, and switching the music off and
+  // on again while paused starts no music.
+  EXPECT_TRUE(MusicSounding());
   app().Tap(*app().Find("PlayBackButton"));
   EXPECT_FALSE(Video()->isPlaying());
+  EXPECT_FALSE(MusicSounding());
   double pausedAt = Video()->time();
   app().StepSeconds(0.5f);
   EXPECT_DOUBLE_EQ(Video()->time(), pausedAt);
+  app().Tap(*app().Find("MusicToggleButton"));
+  EXPECT_FALSE(MainApp::PlayerPreferences::PlayerPrefsHandler::GetStatus(
+      MainApp::PlayerPreferences::PrefsAttribute::VideoBgMusicStatus));
+  app().Tap(*app().Find("MusicToggleButton"));
+  app().Step(2);
+  EXPECT_FALSE(MusicSounding());
   app().Tap(*app().Find("PlayBackButton"));
   EXPECT_TRUE(Video()->isPlaying());
+  EXPECT_TRUE(MusicSounding());
 
   // Seek by dragging the slider to three quarters of the clip.
   app().Drag({SliderPoint(0.1f), SliderPoint(0.5f), SliderPoint(0.75f)}, 0.3f);

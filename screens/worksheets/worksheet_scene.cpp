@@ -19,7 +19,8 @@ namespace {
 using namespace MainApp::Worksheets;
 
 const engine::Color kInk = engine::Color::Hex(0x2B2B3A);
-constexpr float kTabsY = -250;
+// Below the back button, also on a 4:3 screen where the tabs reach further out.
+constexpr float kTabsY = -275;
 constexpr float kListY = -150;
 constexpr float kListHeight = 520;
 
