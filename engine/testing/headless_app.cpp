@@ -45,6 +45,10 @@ HeadlessApp::HeadlessApp(HeadlessOptions options) : options_(std::move(options))
   dataDir_ = options_.dataDir.empty() ? MakeTempDir("zentaly-data-") : options_.dataDir;
   if (!options_.dataDir.empty()) keepData_ = true;
   Settings::Instance().Set(Settings::kDataDir, dataDir_.string());
+  // Tests never reach a real server: unless a test names its own, the account and content
+  // servers are a loopback port where nothing listens, so every request is refused at once.
+  Settings::Instance().RegisterDefault(Settings::kAccountBaseUrl, "https://127.0.0.1:9");
+  Settings::Instance().RegisterDefault(Settings::kContentBaseUrl, "https://127.0.0.1:9/files");
   KeyValueStore::ResetDefault();
 
   engine_ = std::make_unique<Engine>();
