@@ -51,7 +51,9 @@ static fs::path CatalogueDir() {
 
 void BuildApp(engine::Engine& engine) {
   engine::Catalogue& catalogue = engine::Catalogue::Get();
-  if (!catalogue.isOpen() && !catalogue.Open(CatalogueDir()))
+  // A catalogue already tried (by a test, or once before) is not swapped for another one:
+  // a broken manifest must show as broken.
+  if (!catalogue.isOpen() && catalogue.dir().empty() && !catalogue.Open(CatalogueDir()))
     engine::log::Error("The asset catalogue could not be opened: " + catalogue.openError());
   Zentaly::RegisterCoreTemplates();
   Zentaly::Games::Matching::RegisterMatchingTemplates();

@@ -74,10 +74,11 @@ void BuildSplashScreenScene(engine::Scene&) {
   engine::Object& loadingLabel = Ui::MakeStretched(loading, "LoadingText");
   auto& loadingText = Ui::AddText(loadingLabel, "Please wait... 0%", 52, kInk);
 
-  engine::Object& retry = Ui::MakeRect(canvas, "RetryPanel", {0.5f, 0}, {0, 170}, {1100, 300});
+  engine::Object& retry = Ui::MakeRect(canvas, "RetryPanel", {0.5f, 0}, {0, 210}, {1300, 380});
   Ui::AddImage(retry, UiSprite("UI/Panels/Panel"), engine::Color::White());
-  engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -80}, {1000, 120});
-  Ui::AddText(retryMessage, "The sounds of the app could not be loaded.", 48, kInk);
+  // Two lines: the longest message says what is damaged.
+  engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -110}, {1200, 180});
+  auto& retryText = Ui::AddText(retryMessage, SplashScreenHandler::DamagedClipListMessage, 44, kInk);
   auto& retryButton =
       Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 85}, {420, 120},
                      UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "Try again");
@@ -100,6 +101,7 @@ void BuildSplashScreenScene(engine::Scene&) {
   splash.loadingText = &loadingText;
   splash.retryPanel = retry.handle();
   splash.retryButton = &retryButton;
+  splash.retryMessage = &retryText;
   auto& obb = canvas.AddComponent<DownloadObb>();
   obb.obbDownloadPanel = obbPanel.handle();
   obb.obbDownloadButton = obbButton.object().handle();

@@ -69,17 +69,22 @@ void SplashScreenHandler::StartLoad() {
 }
 
 void SplashScreenHandler::OnDatabaseRecord(engine::AsyncOperation<nlohmann::json> op) {
+  engine::Catalogue& catalogue = engine::Catalogue::Get();
+  if (!catalogue.isOpen()) {
+    Fail(DamagedFilesMessage, catalogue.openError());
+    return;
+  }
   if (!op.succeeded() || !op.result().is_object()) {
     OnAsyncComplete(op.succeeded() ? "the clip set record is not an object" : op.error());
     return;
   }
-  engine::Catalogue& catalogue = engine::Catalogue::Get();
   for (const auto& [field, value] : op.result().items()) {
     if (!value.is_string()) continue;
     std::string id = value.get<std::string>();
     auto location = catalogue.Locate(id);
     if (!location) {
-      loadError_ += (loadError_.empty() ? "" : ", ") + ("missing " + id);
+      // One lost clip costs its sound, not the app.
+      engine::log::Error("Built-in clip missing: " + id + "; it stays silent");
       continue;
     }
     std::string key = MainAppDatabase::KeyOf(*location);
@@ -102,7 +107,7 @@ void SplashScreenHandler::OnClipLoaded(const std::string& key,
                                        engine::AsyncOperation<std::shared_ptr<engine::AudioClip>> op) {
   --clipsPending_;
   if (!op.succeeded())
-    loadError_ += (loadError_.empty() ? "" : ", ") + op.error();
+    engine::log::Error("Built-in clip " + key + " could not be loaded (" + op.error() + "); it stays silent");
   else if (key == "splashScreenClip") {
     if (auto* audio = AudioHandler::Instance(); audio && !audio->splashScreenClip)
       audio->splashScreenClip = op.result();
@@ -114,33 +119,43 @@ void SplashScreenHandler::OnClipLoaded(const std::string& key,
 
 void SplashScreenHandler::FinishLoad() {
   for (const std::string& key : MainAppDatabase::Keys())
-    if (!loaded_.Get(key)) loadError_ += (loadError_.empty() ? "" : ", ") + ("no clip for " + key);
-  OnAsyncComplete(loadError_);
+    if (!loaded_.Get(key)) engine::log::Warning("No built-in clip for " + key + "; it stays silent");
+  OnAsyncComplete("");
 }
 
 void SplashScreenHandler::OnAsyncComplete(const std::string& error) {
-  _loadComplete = true;
-  loadError_ = error;
-  ReleaseLoads();
   if (!error.empty()) {
-    engine::log::Error("MainAppDatabase initialization failed!");
-    engine::log::Error("Clip set: " + error);
-    // Without its clips the app would be silent and would open only by chance of timing:
-    // say so and let the child's grown-up try again.
-    if (auto* p = loadingPanel.Get()) p->SetActive(false);
-    if (auto* p = retryPanel.Get()) p->SetActive(true);
+    Fail(DamagedClipListMessage, error);
     return;
   }
+  _loadComplete = true;
+  ReleaseLoads();
   CommonData::DataProvider::SetMainAppDatabase(loaded_);
   if (auto* audio = AudioHandler::Instance()) audio->InitMainAppDatabaseSounds();
   OpenApp();
   engine::log::Info("MainAppDatabase initialization finished!");
 }
 
+void SplashScreenHandler::Fail(const std::string& message, const std::string& error) {
+  _loadComplete = true;
+  loadError_ = error.empty() ? message : error;
+  ReleaseLoads();
+  engine::log::Error("MainAppDatabase initialization failed!");
+  engine::log::Error("Clip set: " + loadError_);
+  // Without its files the app has nothing to show: say what is damaged and let the
+  // child's grown-up try again.
+  if (auto* t = retryMessage.Get()) t->SetText(message);
+  if (auto* p = loadingPanel.Get()) p->SetActive(false);
+  if (auto* p = retryPanel.Get()) p->SetActive(true);
+}
+
 void SplashScreenHandler::RetryLoad() {
   if (!loadFailed()) return;
   if (auto* p = retryPanel.Get()) p->SetActive(false);
   if (_animComplete) LoadingUiEnabled(true);
+  // A manifest that could not be read is read again: it may have been put right since.
+  engine::Catalogue& catalogue = engine::Catalogue::Get();
+  if (!catalogue.isOpen() && !catalogue.dir().empty()) catalogue.Open(catalogue.dir());
   StartLoad();
 }
 

@@ -33,13 +33,19 @@ class SplashScreenHandler : public engine::Component, public engine::AnimationEv
   engine::Handle<engine::Object> doNotDestroyObject;
   engine::Handle<engine::Text> loadingText;
   // Shown when the clip set could not be loaded: a message and a button that tries again.
+  // A single clip that fails does not count: it is logged and stays silent.
   engine::Handle<engine::Object> retryPanel;
   engine::Handle<engine::Button> retryButton;
+  engine::Handle<engine::Text> retryMessage;
 
   static void InitializeApp();
   void PlaySplashScreen();
   // Completion of the clip-set load; `error` is empty on success.
   void OnAsyncComplete(const std::string& error);
+  // What the retry panel says when the files the splash needs cannot be read.
+  static constexpr const char* DamagedFilesMessage =
+      "The app's files are damaged: the list of its pictures and sounds cannot be read.";
+  static constexpr const char* DamagedClipListMessage = "The list of the app's sounds is damaged.";
   void OnAnimComplete();
   void PlaySplashScreenSound();
   void LoadingUiEnabled(bool status);
@@ -62,7 +68,10 @@ class SplashScreenHandler : public engine::Component, public engine::AnimationEv
   void StartLoad();
   void OnDatabaseRecord(engine::AsyncOperation<nlohmann::json> op);
   void OnClipLoaded(const std::string& key, engine::AsyncOperation<std::shared_ptr<engine::AudioClip>> op);
+  // Every clip has answered: the set goes to the audio service, missing clips silent.
   void FinishLoad();
+  // The clip set cannot be loaded at all: `message` for the child's grown-up, `error` logged.
+  void Fail(const std::string& message, const std::string& error);
   void ReleaseLoads();
 
   static inline engine::Handle<SplashScreenHandler> instance_;

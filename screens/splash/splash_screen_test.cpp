@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/testing/app_test.h"
 #include "app/testing/catalogue_copy.h"
+#include "engine/assets/catalogue.h"
+#include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "screens/splash/splash_screen_handler.h"
 
@@ -65,6 +69,77 @@ TEST_F(SplashTest, ALogoThatEndsFirstLeavesTheProgressShowingAndTheLoadOpensTheM
   app().StepSeconds(5.0f);
   EXPECT_EQ(app().activeSceneName(), "MainScene");
   EXPECT_EQ(mainLoads_, 1);
+}
+
+// The app on a catalogue with broken files: no clip set, or one that cannot be read whole.
+class SplashBrokenFiles : public Zentaly::Testing::AppTest {
+ protected:
+  bool StartsInSetUp() override { return false; }
+  void SetUp() override {
+    AppTest::SetUp();
+    sink_ =
+        engine::log::AddSink([this](engine::log::Level, std::string_view line) { log_.emplace_back(line); });
+  }
+  void TearDown() override {
+    engine::log::RemoveSink(sink_);
+    AppTest::TearDown();
+  }
+  bool Start(const CatalogueCopy& catalogue) {
+    if (!catalogue.ok()) return false;
+    StartApp(catalogue.dir());
+    // The broken files are the point here, not a slip of the test.
+    engine::Catalogue::Get().SetStrict(false);
+    return true;
+  }
+  bool Logged(const std::string& part) const {
+    return std::any_of(log_.begin(), log_.end(), [&](auto& l) { return l.find(part) != std::string::npos; });
+  }
+  // The retry panel's message once the clip set has failed; empty when it did not fail.
+  std::string RetryMessageOnceFailed() {
+    bool failed = app().RunUntil(
+        [&] {
+          auto* splash = SplashScreenHandler::Instance();
+          return splash && splash->loadFailed();
+        },
+        5.0f);
+    app().Step();
+    engine::Object* label = app().Find("SplashScreen/RetryPanel/Message");
+    return failed && label ? label->GetComponent<engine::Text>()->text() : "";
+  }
+
+ private:
+  int sink_ = 0;
+  std::vector<std::string> log_;
+};
+
+TEST_F(SplashBrokenFiles, AnUnreadableMusicTrackIsLoggedByNameAndTheAppOpensWithoutIt) {
+  CatalogueCopy catalogue(
+      std::map<std::string, std::string>{{"Audios/Music/zentaly_game_bg_3", "not a sound"}});
+  if (!Start(catalogue)) GTEST_SKIP() << "no built catalogue";
+  ASSERT_TRUE(ReachScene("MainScene"));
+  EXPECT_TRUE(Logged("zentaly_game_bg_3")) << "the broken track is named";
+  EXPECT_EQ(app().Find("RetryPanel"), nullptr);
+  EXPECT_TRUE(Heard("zentaly_app_bg")) << "the other tracks still play";
+}
+
+TEST_F(SplashBrokenFiles, ADamagedManifestSaysSoAndATryAfterItIsMendedOpensTheApp) {
+  CatalogueCopy catalogue(std::map<std::string, std::string>{});
+  std::ifstream in(catalogue.path("manifest.json"));
+  std::string good((std::istreambuf_iterator<char>(in)), {});
+  catalogue.Write("manifest.json", good.substr(0, good.size() / 2));
+  if (!Start(catalogue)) GTEST_SKIP() << "no built catalogue";
+  EXPECT_EQ(RetryMessageOnceFailed(), SplashScreenHandler::DamagedFilesMessage);
+  Screenshot("splash_damaged_manifest");
+
+  catalogue.Write("manifest.json", good);
+  app().Tap(*app().Find("RetryButton"));
+  ASSERT_TRUE(ReachScene("MainScene"));
+}
+
+TEST_F(SplashBrokenFiles, AMissingClipListSaysTheSoundListIsDamaged) {
+  CatalogueCopy catalogue({}, {}, [](const std::string& id) { return id == "Data/MainAppDatabase"; });
+  if (!Start(catalogue)) GTEST_SKIP() << "no built catalogue";
+  EXPECT_EQ(RetryMessageOnceFailed(), SplashScreenHandler::DamagedClipListMessage);
 }
 
 }  // namespace
