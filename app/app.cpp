@@ -40,6 +40,8 @@ AppOptions ParseArgs(int argc, char** argv) {
 
 // The catalogue named by the settings, else the one the build made beside the program.
 static fs::path CatalogueDir() {
+  auto named = engine::Settings::Instance().Find(engine::Catalogue::kDirSetting);
+  if (named && !named->empty()) return *named;  // never swapped for another one behind the user's back
   fs::path dir = engine::Catalogue::DefaultDir();
   if (fs::exists(dir / "manifest.json")) return dir;
   std::error_code ec;
@@ -47,6 +49,18 @@ static fs::path CatalogueDir() {
   for (fs::path candidate : {exe / "catalogue", exe.parent_path() / "catalogue"})
     if (fs::exists(candidate / "manifest.json")) return candidate;
   return dir;
+}
+
+std::string CatalogueSettingError() {
+  auto named = engine::Settings::Instance().Find(engine::Catalogue::kDirSetting);
+  if (!named) return "";
+  std::error_code ec;
+  fs::path dir = *named;
+  if (named->empty()) return "--catalogue-dir names no folder";
+  if (!fs::is_directory(dir, ec)) return "The catalogue folder " + dir.string() + " does not exist";
+  if (!fs::exists(dir / "manifest.json", ec))
+    return "The catalogue folder " + dir.string() + " holds no manifest.json";
+  return "";
 }
 
 void BuildApp(engine::Engine& engine) {
@@ -64,6 +78,10 @@ void BuildApp(engine::Engine& engine) {
 }
 
 int RunApp(const AppOptions& options) {
+  if (std::string error = CatalogueSettingError(); !error.empty()) {
+    engine::log::Error(error + "; stopping");
+    return 2;
+  }
   engine::Engine engine;
   engine::Random::SeedFromClock();
   if (options.headless) {

@@ -22,7 +22,12 @@ AppOptions ParseArgs(int argc, char** argv);
 // index 0 is the scene the app opens.
 void BuildApp(engine::Engine& engine);
 
-// Runs the app: the window and its loop, or headless for `frames` frames.
+// Empty when --catalogue-dir (or its environment variable) is not given or names a folder
+// with a manifest; otherwise what is wrong with it.
+std::string CatalogueSettingError();
+
+// Runs the app (exit code 2 when CatalogueSettingError() has something to say): the window and its loop, or
+// headless for `frames` frames.
 int RunApp(const AppOptions& options);
 
 }  // namespace zentaly

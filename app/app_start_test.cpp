@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/testing/headless_app.h"
+
+namespace zentaly {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int exitCode = -1;
+  std::string output;
+};
+
+// The program itself, headless, with `args`; what it printed and how it ended.
+ProgramRun RunProgram(const std::string& args) {
+  fs::path program = ZENTALY_PROGRAM;
+  ProgramRun run;
+  if (!fs::exists(program)) {
+    run.output = "no program at " + program.string();
+    return run;
+  }
+  std::string command = "'" + program.string() + "' --headless --frames 1 " + args + " 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe) return run;
+  std::array<char, 4096> buf;
+  while (size_t n = std::fread(buf.data(), 1, buf.size(), pipe)) run.output.append(buf.data(), n);
+  int status = ::pclose(pipe);
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// A catalogue folder that is named but cannot be used stops the program with a reason,
+// rather than quietly running on the catalogue the build left beside it.
+TEST(AppStart, ACatalogueFolderThatIsMissingOrEmptyIsNamedAndStopsTheProgram) {
+  engine::testing::TempDir data;
+  engine::testing::TempDir empty;
+  struct Case {
+    fs::path dir;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {empty.path() / "no-such-folder", "does not exist"},
+      {empty.path(), "holds no manifest.json"},
+  };
+  for (const auto& c : cases) {
+    ProgramRun run =
+        RunProgram("--data-dir '" + data.path().string() + "' --catalogue-dir '" + c.dir.string() + "'");
+    EXPECT_EQ(run.exitCode, 2) << run.output;
+    EXPECT_NE(run.output.find(c.dir.string()), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(c.reason), std::string::npos) << run.output;
+  }
+}
+
+TEST(AppStart, TheBuiltCatalogueNamedByTheFlagStarts) {
+  fs::path built = engine::testing::BuiltCatalogueDir();
+  if (!fs::exists(built / "manifest.json")) GTEST_SKIP() << "no built catalogue";
+  engine::testing::TempDir data;
+  ProgramRun run =
+      RunProgram("--data-dir '" + data.path().string() + "' --catalogue-dir '" + built.string() + "'");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+}  // namespace
+}  // namespace zentaly
