@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/prefs/app_constants.h"
+#include "engine/core/log.h"
 
 namespace Zentaly {
 
@@ -62,9 +63,11 @@ std::optional<GameButtons> GameButtons::Parse(const std::string& text, std::stri
       }
     }
     if (!ok) {
-      if (error.empty()) error = "not an object";
-      error = "entry " + std::to_string(i) + ": " + error;
-      return std::nullopt;
+      // One bad entry costs that entry, not the whole list (and its place in the daily path).
+      list.skipped.push_back("entry " + std::to_string(i) + ": " + (error.empty() ? "not an object" : error));
+      engine::log::Error("Game list entry skipped, " + list.skipped.back());
+      error.clear();
+      continue;
     }
     list.buttons.push_back(std::move(info));
   }

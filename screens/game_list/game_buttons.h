@@ -19,9 +19,12 @@ struct GameButtons {
 
   CategorySettings categorySettings;
   std::vector<GameButtonInfo> buttons;
+  // "entry <index>: <reason>" for each entry left out of `buttons` (each also logged).
+  std::vector<std::string> skipped;
 
   // Nullopt (with the reason in `error`) for text that is not a list of this form. Missing
-  // text fields read as empty; a difficulty outside 0-255 is an error.
+  // text fields read as empty; an entry with a field of the wrong type or a difficulty
+  // outside 0-255 is skipped and the rest of the list kept.
   static std::optional<GameButtons> Parse(const std::string& text, std::string& error);
 };
 

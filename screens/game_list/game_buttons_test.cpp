@@ -48,17 +48,36 @@ TEST(GameButtonsParse, RefusesBrokenListsWithAReason) {
       {"", "not a JSON object"},
       {"[1, 2]", "not a JSON object"},
       {R"({"buttons": {}})", "\"buttons\" is not a list"},
-      {R"({"buttons": [3]})", "entry 0: not an object"},
-      {R"({"buttons": [{"title": 7}]})", "entry 0: \"title\" is not a text"},
-      {R"({"buttons": [{"title": "a"}, {"difficultyRating": 256}]})", "entry 1: \"difficultyRating\""},
-      {R"({"buttons": [{"difficultyRating": -1}]})", "entry 0: \"difficultyRating\""},
-      {R"({"buttons": [{"difficultyRating": 2.5}]})", "entry 0: \"difficultyRating\""},
       {R"({"categorySettings": {"bgSound": 1}})", "\"bgSound\" is not a text"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_FALSE(GameButtons::Parse(c.text, error)) << c.text;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.text << " gave: " << error;
+  }
+}
+
+TEST(GameButtonsParse, ABadEntryIsSkippedWithItsReasonAndTheRestOfTheListKept) {
+  struct Case {
+    const char* badEntry;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"3", "entry 1: not an object"},
+      {R"({"title": 7})", "entry 1: \"title\" is not a text"},
+      {R"({"title": "b", "gameId": ["gid2"]})", "entry 1: \"gameId\" is not a text"},
+      {R"({"title": "b", "difficultyRating": 256})", "entry 1: \"difficultyRating\""},
+      {R"({"title": "b", "difficultyRating": -1})", "entry 1: \"difficultyRating\""},
+      {R"({"title": "b", "difficultyRating": 2.5})", "entry 1: \"difficultyRating\""},
+  };
+  for (const auto& c : cases) {
+    std::string text = std::string(R"({"buttons": [{"title": "a"}, )") + c.badEntry + R"(, {"title": "c"}]})";
+    std::string error;
+    auto list = GameButtons::Parse(text, error);
+    ASSERT_TRUE(list) << text << " gave: " << error;
+    EXPECT_EQ(Titles(list->buttons), (std::vector<std::string>{"a", "c"})) << text;
+    ASSERT_EQ(list->skipped.size(), 1u) << text;
+    EXPECT_NE(list->skipped[0].find(c.reason), std::string::npos) << text << " gave: " << list->skipped[0];
   }
 }
 
