@@ -69,18 +69,29 @@ void DailyPathGenerator::OnLoaded(engine::AsyncOperation<std::string> op) {
 
 void DailyPathGenerator::DecidePath() {
   std::string error = "No daily path stored";
+  bool unusable = false;  // a stored path of today that cannot be played
   if (auto text = PlayerPrefsHandler::GetDailyPathGeneratedData()) {
     auto record = JsonClass::DailyPathGeneratedData::Parse(*text, error);
     if (record && !record->gameIds.empty() && record->date == today()) {
-      LoadGeneratedDailyPathData(record->gameIds);
-      return;
-    }
-    if (record && !record->gameIds.empty())
+      std::string unknown = UnknownGames(record->gameIds);
+      if (unknown.empty()) {
+        LoadGeneratedDailyPathData(record->gameIds);
+        return;
+      }
+      // A path with games no list has any more would leave the child a short or empty
+      // path all day.
+      error = "The stored daily path names games that no list has (" + unknown + "); making a new one";
+      unusable = true;
+    } else if (record && !record->gameIds.empty()) {
       error = "Expired";
-    else if (record)
+    } else if (record) {
       error = "No games in the stored daily path";
+    }
   }
-  engine::log::Info(error);
+  if (unusable)
+    engine::log::Warning(error);
+  else
+    engine::log::Info(error);
   PlayerPrefsHandler::DeleteDailyPathGeneratedData();
 
   std::vector<GameButtonInfo> chosen = GenerateNewDailyPathData();
@@ -146,6 +157,18 @@ std::vector<GameButtonInfo> DailyPathGenerator::GenerateNewDailyPathData() {
   }
   engine::log::Warning("Not enough games for a daily path");
   return {};
+}
+
+std::string DailyPathGenerator::UnknownGames(const std::vector<std::string>& ids) const {
+  std::string unknown;
+  for (const std::string& id : ids) {
+    bool listed =
+        std::any_of(_gameCategoriesList.begin(), _gameCategoriesList.end(), [&](const GameButtons& l) {
+          return std::any_of(l.buttons.begin(), l.buttons.end(), [&](auto& b) { return b.gameId == id; });
+        });
+    if (!listed) unknown += (unknown.empty() ? "" : ", ") + id;
+  }
+  return unknown;
 }
 
 void DailyPathGenerator::LoadGeneratedDailyPathData(const std::vector<std::string>& ids) {

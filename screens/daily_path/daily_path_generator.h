@@ -58,6 +58,8 @@ class DailyPathGenerator : public engine::Component {
   void LoadGeneratedDailyPathData(const std::vector<std::string>& ids);
   std::vector<GameSelection::GameData> PathOf(const std::vector<std::string>& ids,
                                               const std::set<std::string>& completed) const;
+  // The ids of `ids` that no loaded list holds, joined by ", "; empty when all are known.
+  std::string UnknownGames(const std::vector<std::string>& ids) const;
   void Deliver(std::vector<GameSelection::GameData> path);
   GameSelection::GameData Make(const GameButtons& list, const GameButtonInfo& entry, bool completed) const;
 

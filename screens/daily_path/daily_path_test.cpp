@@ -100,6 +100,30 @@ TEST_F(GeneratorRule, TodaysPathComesBackInTheOrderItWasChosenWithItsWinsMarked)
   EXPECT_EQ(ids, chosen);
 }
 
+TEST_F(GeneratorRule, AStoredPathOfTodayWithUnknownGamesIsReplacedByANewOne) {
+  std::vector<GameButtons> lists;
+  for (int c = 0; c < 5; ++c) lists.push_back(List({Entry("gid" + std::to_string(c), 1)}));
+  generator->SetLists(lists);
+  const std::vector<std::vector<std::string>> stored = {
+      {"gone1", "gone2", "gone3", "gone4", "gone5"},  // every game gone: an empty path
+      {"gid0", "gid1", "gid2", "gid3", "gone"},       // one gone: a short path
+  };
+  for (const auto& ids : stored) {
+    PlayerPrefsHandler::SaveDailyPathGeneratedData(
+        JsonClass::DailyPathGeneratedData{generator->today(), ids}.ToJson());
+    std::vector<std::string> path;
+    generator->LoadJson([&](std::vector<GameSelection::GameData> games) {
+      for (auto& g : games) path.push_back(g.GameId);
+    });
+    EXPECT_EQ(path.size(), 5u) << ids.back();
+    std::string error;
+    auto record =
+        JsonClass::DailyPathGeneratedData::Parse(*PlayerPrefsHandler::GetDailyPathGeneratedData(), error);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->gameIds, path) << "the new path is the one kept for the day";
+  }
+}
+
 // The screen in the app, with five playable games in the Matching and Sorting lists.
 class DailyPathScreen : public Testing::AppTest {
  protected:
