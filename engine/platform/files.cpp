@@ -16,15 +16,16 @@ void SetError(std::string* error, std::string what) {
 std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    SetError(error, Errno("open"));
-    return std::nullopt;
-  }
+namespace {
+std::optional<std::string> ReadAll(int fd, size_t maxBytes, std::string* error) {
   std::string out;
   char buf[16384];
   for (;;) {
+    if (out.size() > maxBytes) {
+      SetError(error, "larger than " + std::to_string(maxBytes) + " bytes");
+      ::close(fd);
+      return std::nullopt;
+    }
     ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
@@ -37,6 +38,40 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
   }
   ::close(fd);
   return out;
+}
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    SetError(error, Errno("open"));
+    return std::nullopt;
+  }
+  return ReadAll(fd, std::string().max_size() / 2, error);
+}
+
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string* error) {
+  // Non-blocking, so that opening a FIFO does not wait for a writer; the flag is harmless
+  // for the regular file that passes the check below.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    SetError(error, Errno("open"));
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    SetError(error, "not a regular file");
+    ::close(fd);
+    return std::nullopt;
+  }
+  if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    SetError(error, "larger than " + std::to_string(maxBytes) + " bytes");
+    ::close(fd);
+    return std::nullopt;
+  }
+  // The size is checked again while reading: the file may grow after the check.
+  return ReadAll(fd, maxBytes, error);
 }
 
 bool SyncDirectory(const std::filesystem::path& dir) {

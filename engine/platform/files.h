@@ -10,6 +10,11 @@ namespace engine::files {
 // The whole content of a file, or nullopt (with `error` filled) when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string* error = nullptr);
 
+// The same for a file that must be a regular one (a link to one is followed) of at most
+// `maxBytes`: a FIFO, a device or anything larger is refused without waiting or reading on.
+std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, size_t maxBytes,
+                                           std::string* error = nullptr);
+
 // Replaces `path` with `content` so that a crash at any moment leaves either the old
 // or the new file whole: a temporary file in the same folder is written and flushed to
 // the disk, renamed over the old one, and the folder entry is flushed too.

@@ -47,7 +47,7 @@ void KeyValueStore::Load() {
   }
   RemoveStaleTemporaries(file_);
   std::string error;
-  auto text = files::ReadFile(file_, &error);
+  auto text = files::ReadRegularFile(file_, kMaxFileBytes, &error);
   if (!text) {
     MoveAside(error);
     return;

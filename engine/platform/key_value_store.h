@@ -17,6 +17,8 @@ namespace engine {
 class KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "preferences.json";
+  // A few switches and records take a few kilobytes; anything near this is not ours.
+  static constexpr size_t kMaxFileBytes = 4 << 20;
 
   // Opens (and loads) the store kept in `file`.
   explicit KeyValueStore(std::filesystem::path file);

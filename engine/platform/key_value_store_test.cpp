@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -84,6 +86,42 @@ TEST_F(KeyValueStoreTest, UnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(KeyValueStore(File()).GetInt("music", 9), 0);
   }
   EXPECT_EQ(MovedAside().size(), std::size(broken)) << "each broken file kept under its own name";
+}
+
+TEST_F(KeyValueStoreTest, OnlyARegularFileOfSaneSizeIsReadTheRestIsMovedAside) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  };
+  const Case cases[] = {
+      // Opening a FIFO without a writer would wait for ever.
+      {"a FIFO", [](auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      // Reading an endless device would not stop before memory runs out.
+      {"a link to an endless device", [](auto& f) { std::filesystem::create_symlink("/dev/zero", f); }},
+      {"a folder", [](auto& f) { std::filesystem::create_directory(f); }},
+      {"well-formed but far too large",
+       [](auto& f) {
+         std::ofstream(f) << "{\"music\": 1, \"pad\": \"" << std::string(KeyValueStore::kMaxFileBytes, 'x')
+                          << "\"}";
+       }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(File());
+    c.make(File());
+    LogCapture logs;
+    KeyValueStore s(File());
+    EXPECT_FALSE(s.HasKey("music")) << c.what;
+    EXPECT_TRUE(logs.Contains(log::Level::Warning, "moved it to")) << c.what;
+    s.SetInt("music", 0);
+    ASSERT_TRUE(s.Save()) << c.what;
+    EXPECT_EQ(KeyValueStore(File()).GetInt("music", 9), 0) << c.what;
+  }
+  // A link to a regular file is still followed.
+  std::filesystem::path real = dir / "elsewhere.json";
+  std::ofstream(real) << R"({"music": 0})";
+  std::filesystem::remove_all(File());
+  std::filesystem::create_symlink(real, File());
+  EXPECT_EQ(KeyValueStore(File()).GetInt("music", 9), 0);
 }
 
 TEST_F(KeyValueStoreTest, ValuesOfOtherTypesAreDroppedWithAWarning) {
