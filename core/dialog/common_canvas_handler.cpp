@@ -37,6 +37,11 @@ engine::Color CommonCanvasHandler::Background() const {
   return {0, 0, 0, 0};
 }
 
+bool CommonCanvasHandler::IsPanelShown() const {
+  const engine::Object* b = backgroundPanel.Get();
+  return b && b->activeInHierarchy();
+}
+
 void CommonCanvasHandler::InitPanel(engine::Object& targetPanel) {
   if (auto* image = targetPanel.GetComponent<engine::Image>())
     image->SetColor(_visibilityStates[1].PanelColor);

@@ -24,6 +24,8 @@ class CommonCanvasHandler : public engine::Component {
 
   void InitPanel(engine::Object& targetPanel);
   void SetVisibility(PanelVisibility panelVisibility, engine::Object& targetPanel);
+  // A panel is up or on its way in or out (its dimmed background shows).
+  bool IsPanelShown() const;
 
  protected:
   void Awake() override;

@@ -192,7 +192,7 @@ void CategorySelectionHandler::OpenGameSelectionScene(const std::string& title, 
 }
 
 void CategorySelectionHandler::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Back)) OnBackPressed();
+  if (Screens::BackKeyPressed()) OnBackPressed();
 }
 
 }  // namespace Zentaly::MainApp::CategorySelection

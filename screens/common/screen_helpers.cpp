@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "core/audio/audio_handler.h"
+#include "core/dialog/common_canvas_handler.h"
 #include "core/scenes/scene_handler.h"
 #include "core/scenes/touch_block_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/tweens.h"
@@ -28,6 +30,12 @@ void BlockTouch(bool status) {
 bool TouchEnabled() {
   auto* t = TouchBlockHandler::Instance();
   return !t || t->IsTouchEnabled();
+}
+
+bool BackKeyPressed() {
+  if (!engine::Input::GetKeyDown(engine::Key::Back)) return false;
+  auto* panels = MainApp::CommonCanvas::CommonCanvasHandler::Instance();
+  return !panels || !panels->IsPanelShown();
 }
 
 void PlayClickSound() {

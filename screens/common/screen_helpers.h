@@ -21,6 +21,9 @@ bool SceneAvailable(SceneManagement::ZentalyScenes scene);
 void BlockTouch(bool status);
 bool TouchEnabled();
 void PlayClickSound();
+// The back key this frame, unless a panel (settings, the parental gate) is up: back never
+// acts on the screen behind a panel.
+bool BackKeyPressed();
 void SwitchScene(SceneManagement::ZentalyScenes scene, bool activateOnLoad);
 
 // Raises `panel` by half the on-screen keyboard's height (`keyboardHeight` in canvas units),

@@ -174,7 +174,7 @@ void GameSelectionHandler::OnBackPressed() {
 }
 
 void GameSelectionHandler::Update() {
-  if (engine::Input::GetKeyDown(engine::Key::Back)) OnBackPressed();
+  if (Zentaly::Screens::BackKeyPressed()) OnBackPressed();
 }
 
 }  // namespace Zentaly::MainApp::GameSelection

@@ -115,7 +115,7 @@ void ParallaxHandler::OnParallaxComplete(int index) {
 void ParallaxHandler::Update() {
   // Escape on the desktop, the back key on a phone; ignored while a move or a scene
   // change holds the screen.
-  if (!engine::Input::GetKeyDown(engine::Key::Back) || !Zentaly::Screens::TouchEnabled()) return;
+  if (!Zentaly::Screens::BackKeyPressed() || !Zentaly::Screens::TouchEnabled()) return;
   if (_currentScreen == Screens::MainScreen) {
     _btnEntrySequence.Complete();
     _currentScreen = Screens::HomeScreen;
