@@ -9,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/json_record.h"
 #include "engine/platform/settings.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 
 namespace engine {
 namespace {
@@ -128,7 +130,8 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   spriteEntries_.clear();
   byName_.clear();
   pinned_.clear();  // a new catalogue may hold other pictures under the same ids
-  ++generation_;    // and handles of the old one must not release the new one's assets
+  standIns_.clear();
+  ++generation_;  // and handles of the old one must not release the new one's assets
   open_ = false;
   dir_ = dir;
   auto fail = [this](std::string message) {
@@ -526,6 +529,27 @@ std::shared_ptr<AudioClip> Catalogue::TemplateClip(std::string_view address) {
   return std::static_pointer_cast<AudioClip>(Pinned(Kind::Clip, address));
 }
 
+std::shared_ptr<void> Catalogue::StandInSprite(const std::string& key, std::string_view address) {
+  if (auto it = standIns_.find(key); it != standIns_.end()) return it->second;
+  // A light card with a dark frame: plainly there, plainly not the picture.
+  constexpr int kSize = 256, kFrame = 12;
+  std::vector<uint8_t> rgba(kSize * kSize * 4);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      bool frame = x < kFrame || y < kFrame || x >= kSize - kFrame || y >= kSize - kFrame;
+      uint8_t* p = &rgba[(y * kSize + x) * 4];
+      p[0] = frame ? 0x5A : 0xE4;
+      p[1] = frame ? 0x66 : 0xE8;
+      p[2] = frame ? 0x73 : 0xEE;
+      p[3] = 0xFF;
+    }
+  auto sprite = Sprite::FromTexture(Texture::Create(kSize, kSize, std::move(rgba), "stand-in"));
+  const ResourceLocation* loc = LocatePtr(address);
+  sprite->name = loc ? std::string(loc->stem()) : std::string(address);
+  standIns_[key] = sprite;
+  return sprite;
+}
+
 std::shared_ptr<void> Catalogue::Pinned(Kind kind, std::string_view address) {
   // Taken and given back at once: the asset then lives on in pinned_ (or in the cache
   // when a handle holds it too), shared by every tree built from the template.
@@ -533,6 +557,10 @@ std::shared_ptr<void> Catalogue::Pinned(Kind kind, std::string_view address) {
   if (!l.error.empty()) {
     Failure(l.error);
     if (!strict_) log::Error(l.error);
+    // A listed picture whose file is unreadable still needs a place on screen: a button
+    // without its picture would be invisible. (A key is set once the entry is known to be
+    // a picture.)
+    if (kind == Kind::Sprite && !l.key.empty()) return StandInSprite(l.key, address);
     return nullptr;
   }
   pinned_[l.key] = l.asset;

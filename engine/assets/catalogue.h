@@ -114,7 +114,8 @@ class Catalogue {
 
   // --- sprites for template builders ---
   // A sprite by address, from the cache or loaded now and kept for the catalogue's
-  // lifetime (built trees share them). Null and logged when missing.
+  // lifetime (built trees share them). Null and logged when missing; a plain visible
+  // stand-in (logged) when the entry is there but its file cannot be read or decoded.
   std::shared_ptr<Sprite> TemplateSprite(std::string_view address);
   std::shared_ptr<AudioClip> TemplateClip(std::string_view address);
   // A sprite by picture name for swaps by name (animation sprite tracks): the sprite
@@ -160,6 +161,8 @@ class Catalogue {
   static std::shared_ptr<void> DecodeClip(const ResourceLocation& loc, const std::string& bytes,
                                           std::string& error);
   std::shared_ptr<void> Pinned(Kind kind, std::string_view address);
+  // What a template shows for a listed picture that cannot be read or decoded.
+  std::shared_ptr<void> StandInSprite(const std::string& key, std::string_view address);
   static void InstallSpriteLookup();
   void Drop(const std::string& key);
   std::string CacheKey(std::string_view kind, std::string_view id) const;
@@ -182,6 +185,7 @@ class Catalogue {
   const TemplateRegistry* templates_;
   std::map<std::string, CacheEntry, std::less<>> cache_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> pinned_;
+  std::map<std::string, std::shared_ptr<void>, std::less<>> standIns_;
   std::vector<std::function<void()>> queue_;
   std::vector<ResourceLocation> spriteEntries_;  // filled on the first swap by name
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName_;

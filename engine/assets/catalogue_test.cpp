@@ -434,6 +434,21 @@ TEST_F(CatalogueFixture, ABatchIsOneHandleInRequestOrder) {
   EXPECT_EQ(catalogue_->cachedCount(), 0u);
 }
 
+TEST_F(CatalogueFixture, ATemplatePictureThatCannotBeReadIsAPlainVisibleStandIn) {
+  OpenStandard();
+  for (const char* address : {"AllImages/broken", "AllImages/gone"}) {
+    errors_.clear();
+    auto sprite = catalogue_->TemplateSprite(address);
+    ASSERT_TRUE(sprite) << address;
+    EXPECT_GT(sprite->rect.width, 0) << address;
+    EXPECT_EQ(sprite->texture->GetPixel(128, 128).a, 1.0f) << "opaque, so it shows: " << address;
+    EXPECT_EQ(sprite->name, std::string(address).substr(std::string("AllImages/").size()));
+    EXPECT_EQ(errors_.size(), 1u) << "the failure is still logged: " << address;
+  }
+  EXPECT_FALSE(catalogue_->LoadSprite("AllImages/broken").succeeded()) << "a load still reports the failure";
+  EXPECT_FALSE(catalogue_->TemplateSprite("AllImages/nope")) << "an unlisted picture has no stand-in";
+}
+
 // ---------------------------------------------------------------- strict mode
 
 TEST_F(CatalogueFixture, StrictModeRecordsEveryRequestForAMissingAsset) {
