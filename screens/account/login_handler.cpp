@@ -104,8 +104,11 @@ void LoginHandler::OnNonceResult(bool status, const std::string& errorMsg) {
   } else if (errorMsg.find(Network::NetworkConstants::TimeOutError) != std::string::npos) {
     NetworkHandler::ShowErrorPopUp(true, nullptr);
   } else {
+    // Offline, Retry alone would hold the screen for ever under the dialog (the close button
+    // is behind it): Skip leaves for the main screen, as after a time-out.
     d->ShowDialog(LoginConstants::NonceErrorTitle, LoginConstants::NonceErrorMsg, LoginConstants::Retry, true,
-                  Bind(&LoginHandler::RequestNonce));
+                  Bind(&LoginHandler::RequestNonce), true, LoginConstants::Skip, true,
+                  Bind(&LoginHandler::OnLoginSuccessOrSkip));
   }
 }
 

@@ -365,6 +365,17 @@ TEST_F(LoginSceneTest, UnknownAddressOffersSignUpAndAKnownOneCanResetItsPassword
   EXPECT_EQ(server->Count("/appfiles/forgot_password.php"), 3);
 }
 
+TEST_F(LoginSceneTest, WithoutTheServerTheConnectionDialogAlsoOffersSkipToTheMainScreen) {
+  Testing::WebTestServer::PointAtNothing();
+  Launch();
+  OpenLogin();
+  ASSERT_TRUE(WaitForDialog(LoginConstants::NonceErrorTitle));
+  engine::Object* skip = app().Find("NegativeButton");
+  ASSERT_NE(skip, nullptr) << "Retry alone never ends while the server is away";
+  app().Tap(*skip);
+  ASSERT_TRUE(ReachScene("MainScene"));
+}
+
 TEST_F(LoginSceneTest, WithoutTheServerEachStepSaysSoAndOffersAWayOn) {
   // No server at all: the nonce fails, the dialog offers "Retry".
   Testing::WebTestServer::PointAtNothing();
