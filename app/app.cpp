@@ -16,6 +16,7 @@
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
+#include "games/sorting/sorting.h"
 #include "screens/daily_path/daily_path_scene.h"
 #include "screens/screens.h"
 
@@ -73,6 +74,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Matching::RegisterMatchingTemplates();
   Zentaly::Games::Matching::RegisterLineMatchingTemplates();
   Zentaly::Games::Matching::RegisterFluentMatchingTemplates();
+  Zentaly::Games::Sorting::RegisterSortingTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

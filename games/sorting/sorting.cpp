@@ -1,0 +1,7 @@
+#include "games/sorting/sorting.h"
+
+namespace Zentaly::Games::Sorting {
+
+void RegisterSortingTemplates() { RegisterTraySortingTemplate(); }
+
+}  // namespace Zentaly::Games::Sorting

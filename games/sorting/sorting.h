@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zentaly::Games::Sorting {
+
+// Registers every template of the sorting games under the label "GamePrefab"; the app
+// calls it once at start-up.
+void RegisterSortingTemplates();
+
+// One per game folder, called by RegisterSortingTemplates.
+void RegisterTraySortingTemplate();
+
+}  // namespace Zentaly::Games::Sorting
