@@ -13,6 +13,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/sorting/common/tray_parts.h"
 
 namespace Zentaly::Games::Sorting {
 
@@ -55,33 +56,6 @@ const std::vector<Variant>& Variants() {
   return variants;
 }
 
-constexpr const char* SampleSlot = "DisplayImage";
-constexpr const char* FilledSlot = "Completed";
-constexpr int OptionOrder = 25;
-constexpr int DraggedOrder = 30;
-
-engine::SpriteRenderer* Renderer(const engine::Handle<engine::Object>& obj) {
-  return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;
-}
-engine::SpriteRenderer* Renderer(engine::Object& obj) { return obj.GetComponent<engine::SpriteRenderer>(); }
-std::string SpriteName(engine::Object& obj) {
-  auto* r = Renderer(obj);
-  return r && r->sprite ? r->sprite->name : std::string();
-}
-float SpriteHeight(const engine::Handle<engine::Object>& obj) {
-  auto* r = Renderer(obj);
-  return r ? r->bounds().size.y : 0.0f;
-}
-void SetAlphaOf(const engine::Handle<engine::Object>& obj, float alpha) {
-  if (auto* r = Renderer(obj)) r->color.a = alpha;
-}
-std::vector<engine::Handle<engine::Object>> Children(const engine::Handle<engine::Object>& parent) {
-  std::vector<engine::Handle<engine::Object>> out;
-  if (parent)
-    for (engine::Object* child : parent->children()) out.emplace_back(child);
-  return out;
-}
-
 }  // namespace
 
 void Gen_Sorting::Start() {
@@ -98,8 +72,8 @@ void Gen_Sorting::Start() {
 
   if (TutorialHand) {
     TutorialHand->transform().SetLocalScale({HandScale, HandScale, HandScale});
-    if (TutorialHand->childCount() > 0 && TutorialHand->GetChild(0)->childCount() > 0)
-      if (auto* r = Renderer(*TutorialHand->GetChild(0)->GetChild(0))) {
+    if (engine::Object* sprite = HandSprite(TutorialHand))
+      if (auto* r = Renderer(*sprite)) {
         r->color = {1, 1, 1, 0};
         r->SetSortingOrder(100);
       }
@@ -491,8 +465,8 @@ void Gen_Sorting::spawnStar(engine::Vec3 point) {
 engine::Routine Gen_Sorting::showtaphand(float waitTime) {
   co_await engine::Wait(waitTime);
   if (handStopped_ || !TutorialHand) co_return;
-  if (TutorialHand->childCount() > 0 && TutorialHand->GetChild(0)->childCount() > 0)
-    if (auto* r = Renderer(*TutorialHand->GetChild(0)->GetChild(0))) r->color.a = 1;
+  if (engine::Object* sprite = HandSprite(TutorialHand))
+    if (auto* r = Renderer(*sprite)) r->color.a = 1;
   TutorialHand->SetActive(true);
   checkAnsForTut();
 }
