@@ -2,6 +2,9 @@
 
 namespace Zentaly::Games::Sorting {
 
-void RegisterSortingTemplates() { RegisterTraySortingTemplate(); }
+void RegisterSortingTemplates() {
+  RegisterTraySortingTemplate();
+  RegisterStagedSortingTemplates();
+}
 
 }  // namespace Zentaly::Games::Sorting

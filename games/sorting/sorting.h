@@ -8,5 +8,6 @@ void RegisterSortingTemplates();
 
 // One per game folder, called by RegisterSortingTemplates.
 void RegisterTraySortingTemplate();
+void RegisterStagedSortingTemplates();
 
 }  // namespace Zentaly::Games::Sorting

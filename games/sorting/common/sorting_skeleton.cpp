@@ -80,4 +80,17 @@ void checkforDuplicate(std::vector<SpriteRef>& list, int tries) {
   }
 }
 
+bool HoldsOneOf(const std::string& name, const std::vector<std::string>& words) {
+  return std::any_of(words.begin(), words.end(),
+                     [&](const std::string& w) { return name.find(w) != std::string::npos; });
+}
+
+bool LeadWith(std::vector<SpriteRef>& list, const std::vector<std::string>& words) {
+  auto it = std::find_if(list.begin(), list.end(),
+                         [&](const SpriteRef& s) { return s && HoldsOneOf(s->name, words); });
+  if (it == list.end()) return false;
+  std::rotate(list.begin(), it, it + 1);
+  return true;
+}
+
 }  // namespace Zentaly::Games::Sorting

@@ -35,4 +35,11 @@ std::vector<std::string> FieldValues(const std::string& field);
 // `tries` shuffles, with one "Infinite Loop" logged: a level is dealt either way.
 void checkforDuplicate(std::vector<SpriteRef>& list, int tries = CommonData::DataProvider::ErrorBreakLimit);
 
+// Moves the first picture whose name holds one of `words` to the front; false, with the
+// list unchanged, when none does.
+bool LeadWith(std::vector<SpriteRef>& list, const std::vector<std::string>& words);
+
+// Whether a picture name holds one of `words`.
+bool HoldsOneOf(const std::string& name, const std::vector<std::string>& words);
+
 }  // namespace Zentaly::Games::Sorting

@@ -92,5 +92,17 @@ TEST(PictureFields, FieldsAndTheirValues) {
   EXPECT_EQ(FieldValues("fish"), std::vector<std::string>{"fish"});
 }
 
+TEST(LeadWith, TheFirstPictureOfTheWordsComesFirstAndNoneLeavesTheList) {
+  std::vector<SpriteRef> list = {Picture("wildanimals_bear_1"), Picture("wildanimals_tiger_1"),
+                                 Picture("wildanimals_lion_1")};
+  EXPECT_TRUE(LeadWith(list, {"lion", "tiger"}));
+  EXPECT_EQ(list[0]->name, "wildanimals_tiger_1");
+  EXPECT_EQ(list[1]->name, "wildanimals_bear_1");
+  EXPECT_EQ(list.size(), 3u);
+  std::vector<SpriteRef> none = {Picture("domestic_cat_1"), Picture("domestic_dog_1")};
+  EXPECT_FALSE(LeadWith(none, {"cow", "pig"}));
+  EXPECT_EQ(none[0]->name, "domestic_cat_1");
+}
+
 }  // namespace
 }  // namespace Zentaly::Games::Sorting

@@ -1,5 +1,8 @@
 #include "games/sorting/common/tray_parts.h"
 
+#include <algorithm>
+
+#include "core/tutorial/shuffle_handler.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -35,6 +38,49 @@ std::vector<engine::Handle<engine::Object>> Children(const engine::Handle<engine
 engine::Object* HandSprite(const engine::Handle<engine::Object>& hand) {
   if (!hand || hand->childCount() == 0 || hand->GetChild(0)->childCount() == 0) return nullptr;
   return hand->GetChild(0)->GetChild(0);
+}
+
+std::vector<std::shared_ptr<engine::Sprite>> TakeForBoxes(
+    const std::vector<std::shared_ptr<engine::Sprite>>& box0,
+    const std::vector<std::shared_ptr<engine::Sprite>>& box1, int perBox) {
+  std::vector<std::shared_ptr<engine::Sprite>> out;
+  size_t n = static_cast<size_t>(std::max(perBox, 0));
+  for (const auto* list : {&box0, &box1}) {
+    size_t take = std::min(n, list->size());
+    out.insert(out.end(), list->begin(), list->begin() + static_cast<std::ptrdiff_t>(take));
+    out.insert(out.end(), n - take, nullptr);
+  }
+  return out;
+}
+
+int DealLevel(const std::vector<engine::Handle<engine::Object>>& slots,
+              const std::vector<engine::Handle<engine::Object>>& options,
+              std::vector<std::shared_ptr<engine::Sprite>> pictures,
+              const std::array<std::string, 2>& words) {
+  int box = -1;
+  for (size_t i = 0; i < slots.size(); ++i) {
+    const auto& slot = slots[i];
+    if (slot->name() == SampleSlot) {
+      if (auto* r = Renderer(slot); r && i < pictures.size() && pictures[i]) r->sprite = pictures[i];
+      if (i < pictures.size()) pictures[i] = nullptr;
+      ++box;
+    } else if (box >= 0 && box < 2) {
+      slot->SetName(words[box]);
+    }
+  }
+  std::erase(pictures, nullptr);
+  ShuffleHandler::Shuffle(pictures);
+  int dealt = 0;
+  for (size_t j = 0; j < options.size(); ++j) {
+    if (j < pictures.size()) {
+      if (auto* r = Renderer(options[j])) r->sprite = pictures[j];
+      options[j]->SetActive(true);
+      ++dealt;
+    } else {
+      options[j]->SetActive(false);  // fewer pictures came than the tray has options
+    }
+  }
+  return dealt;
 }
 
 }  // namespace Zentaly::Games::Sorting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,8 @@
 
 namespace engine {
 class SpriteRenderer;
-}
+class Sprite;
+}  // namespace engine
 
 namespace Zentaly::Games::Sorting {
 
@@ -29,5 +32,19 @@ void SetAlphaOf(const engine::Handle<engine::Object>& obj, float alpha);
 std::vector<engine::Handle<engine::Object>> Children(const engine::Handle<engine::Object>& parent);
 // The sprite of the hand object of a template: the first child of its first child.
 engine::Object* HandSprite(const engine::Handle<engine::Object>& hand);
+
+// The pictures of a level: the first `perBox` of each box's list, a short list padded with
+// empty places so that each box's block keeps its length.
+std::vector<std::shared_ptr<engine::Sprite>> TakeForBoxes(
+    const std::vector<std::shared_ptr<engine::Sprite>>& box0,
+    const std::vector<std::shared_ptr<engine::Sprite>>& box1, int perBox);
+
+// Deals a level: each sample slot shows the first picture of its box's block of `pictures`,
+// every drop slot takes its box's category word as its name, and the other pictures go to
+// the options in random order. Options left without a picture are switched off. Returns the
+// number of options dealt.
+int DealLevel(const std::vector<engine::Handle<engine::Object>>& slots,
+              const std::vector<engine::Handle<engine::Object>>& options,
+              std::vector<std::shared_ptr<engine::Sprite>> pictures, const std::array<std::string, 2>& words);
 
 }  // namespace Zentaly::Games::Sorting

@@ -313,43 +313,12 @@ void Gen_Sorting::SelectQuestion() {
       break;
   }
   selectedQuestion = {words[first], words[second]};
-  for (size_t box : {first, second}) {
-    const auto& list = localGameImageSets[box];
-    // A short list deals what it has; its box keeps its spare slots empty.
-    size_t take = std::min<size_t>(static_cast<size_t>(std::max(indChild, 0)), list.size());
-    SelectedSprites.insert(SelectedSprites.end(), list.begin(),
-                           list.begin() + static_cast<std::ptrdiff_t>(take));
-    SelectedSprites.insert(SelectedSprites.end(), static_cast<size_t>(std::max(indChild, 0)) - take, nullptr);
-  }
+  // A short list deals what it has; its box keeps its spare slots empty.
+  SelectedSprites = TakeForBoxes(localGameImageSets[first], localGameImageSets[second], indChild);
 }
 
 void Gen_Sorting::SetSprite() {
-  int box = -1;
-  std::vector<SpriteRef> samples;
-  for (size_t i = 0; i < TargetTrayArray.size(); ++i) {
-    auto& slot = TargetTrayArray[i];
-    if (slot->name() == SampleSlot) {
-      if (auto* r = Renderer(slot); r && i < SelectedSprites.size() && SelectedSprites[i])
-        r->sprite = SelectedSprites[i];
-      if (i < SelectedSprites.size()) SelectedSprites[i] = nullptr;
-      ++box;
-    } else if (box >= 0 && box < 2) {
-      slot->SetName(selectedQuestion[box]);
-    }
-  }
-  std::erase(SelectedSprites, nullptr);
-  ShuffleHandler::Shuffle(SelectedSprites);
-  CorrectObjects = 0;
-  for (size_t j = 0; j < OptionTrayArray.size(); ++j) {
-    auto& option = OptionTrayArray[j];
-    if (j < SelectedSprites.size()) {
-      if (auto* r = Renderer(option)) r->sprite = SelectedSprites[j];
-      option->SetActive(true);
-      ++CorrectObjects;
-    } else {
-      option->SetActive(false);  // fewer pictures came than the tray has options
-    }
-  }
+  CorrectObjects = DealLevel(TargetTrayArray, OptionTrayArray, SelectedSprites, selectedQuestion);
   ToggleCollider(false);
 }
 

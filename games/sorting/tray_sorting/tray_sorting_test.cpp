@@ -4,11 +4,11 @@
 
 #include "app/testing/app_test.h"
 #include "app/testing/catalogue_copy.h"
-#include "engine/core/camera.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/sorting/common/sorting_test_support.h"
 #include "games/sorting/tray_sorting/gen_sorting.h"
 
 namespace Zentaly::Games::Sorting {
@@ -158,18 +158,9 @@ TEST_P(TraySortingScreenTest, EveryPieceStaysInsideTheView) {
   auto* game = app().FindComponent<Gen_Sorting>();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(WaitForLevel(*game, 0, kCases[9].instruction));
-  engine::Camera* camera = engine::Camera::main();
-  ASSERT_NE(camera, nullptr);
-  float halfW = camera->viewWidth() / 2, halfH = camera->viewHeight() / 2;
-  engine::Vec3 eye = camera->transform().position();
-  auto inside = [&](engine::Object& o) {
-    auto b = R(o)->bounds();
-    return b.min().x >= eye.x - halfW && b.max().x <= eye.x + halfW && b.min().y >= eye.y - halfH &&
-           b.max().y <= eye.y + halfH;
-  };
-  for (auto& o : game->options()) EXPECT_TRUE(inside(*o)) << o->name();
-  for (auto& b : game->boxes()) EXPECT_TRUE(inside(*b)) << b->name();
-  for (auto& s : game->slots()) EXPECT_TRUE(inside(*s)) << s->parent()->name() << "/" << s->name();
+  for (auto& o : game->options()) EXPECT_TRUE(InsideView(*o)) << o->name();
+  for (auto& b : game->boxes()) EXPECT_TRUE(InsideView(*b)) << b->name();
+  for (auto& s : game->slots()) EXPECT_TRUE(InsideView(*s)) << s->parent()->name() << "/" << s->name();
   Screenshot("tray_sorting_" + std::to_string(width) + "x" + std::to_string(height));
   engine::Screen::SetSize(1920, 1080);
 }
