@@ -1,8 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/testing/app_test.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/sorting/common/sorting_tray.h"
 
 namespace Zentaly::Games::Sorting {
 
@@ -17,5 +24,25 @@ inline bool InsideView(engine::Object& o) {
   return b.min().x >= eye.x - halfW - 1e-3f && b.max().x <= eye.x + halfW + 1e-3f &&
          b.min().y >= eye.y - halfH - 1e-3f && b.max().y <= eye.y + halfH + 1e-3f;
 }
+
+class SortingGameTest : public Zentaly::Testing::AppTest {
+ protected:
+  // The level is in and the child may drag: its instruction has been said.
+  bool WaitForLevel(SortingTray& game, int level, const std::string& instruction) {
+    return app().RunUntil(
+        [&] {
+          if (game.level() != level || TimesHeard(instruction) != level + 1 || game.options().empty())
+            return false;
+          auto* c = game.options()[0]->GetComponent<engine::Collider2D>();
+          return c && c->enabled();
+        },
+        20);
+  }
+  static void ExpectInsideView(SortingTray& game) {
+    for (auto& o : game.options()) EXPECT_TRUE(InsideView(*o)) << o->name();
+    for (auto& b : game.boxes()) EXPECT_TRUE(InsideView(*b)) << b->name();
+    for (auto& s : game.slots()) EXPECT_TRUE(InsideView(*s)) << s->parent()->name() << "/" << s->name();
+  }
+};
 
 }  // namespace Zentaly::Games::Sorting

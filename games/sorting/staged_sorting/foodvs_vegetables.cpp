@@ -93,13 +93,11 @@ float ScreenX(float pixels) {
 
 void FoodvsVegetables::Start() {
   std::string gameName = GameLoader::Instance() ? GameLoader::Instance()->GameName() : std::string();
+  GAME_TYPE = 4;
   for (const auto& v : Variants())
     if (gameName == v.gameName) GAME_TYPE = v.gameType;
-  if (engine::Object* sprite = HandSprite(TutorialHand))
-    if (auto* r = Renderer(*sprite)) {
-      r->color = {1, 1, 1, 0};
-      r->SetSortingOrder(100);
-    }
+  logTutorialSlots = true;
+  PrepareHand();
   LoadGameSprites();
 }
 
@@ -141,10 +139,7 @@ void FoodvsVegetables::LoadGameSprites() {
     }
     names.insert(names.end(), more.begin(), more.end());
   }
-  auto& provider = CommonData::DataProvider::GetInstance();
-  // Pictures that never come would leave the child before empty trays.
-  provider.onLoadFailed = BindFn([this](const std::string& error) { Leave("no pictures: " + error); });
-  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&FoodvsVegetables::OnComplete), "");
+  RequestPictures(names);
 }
 
 void FoodvsVegetables::OnComplete(SpriteSets sets) {
@@ -158,17 +153,9 @@ void FoodvsVegetables::OnComplete(SpriteSets sets) {
 }
 
 void FoodvsVegetables::ActivateLevel() {
-  OptionTrayArray.clear();
   TargetTrayArray.clear();
   DisplayBoxes.clear();
-  for (auto& option : Children(OptionTray)) {
-    OptionTrayArray.push_back(option);
-    if (auto* r = Renderer(option)) r->SetSortingOrder(OptionOrder);
-    auto* drag = option->GetComponent<DragDropHandler>();
-    if (!drag) drag = &option->AddComponent<DragDropHandler>();
-    drag->OnCompleteDrag.Add(*this, &FoodvsVegetables::CheckIfMatched);
-    drag->OnBeginDrag.Add(*this, &FoodvsVegetables::ObjectClicked);
-  }
+  ReadOptions();
   for (auto& box : Children(TargetTray)) {
     DisplayBoxes.push_back(box);
     StoreBoxY = box->transform().position().y;
@@ -274,11 +261,6 @@ void FoodvsVegetables::SetSprite() {
   ToggleCollider(false);
 }
 
-void FoodvsVegetables::ToggleCollider(bool status) {
-  for (auto& option : OptionTrayArray)
-    if (auto* c = option ? option->GetComponent<engine::Collider2D>() : nullptr) c->SetEnabled(status);
-}
-
 void FoodvsVegetables::PlayInstruction() {
   if (auto* audio = AudioHandler::Instance()) audio->PlaySound(VariantOf(GAME_TYPE).instruction);
   ToggleCollider(true);
@@ -344,21 +326,8 @@ void FoodvsVegetables::PlayAnimation(const std::string& str) {
   }
 }
 
-void FoodvsVegetables::ObjectClicked(engine::Object& option, engine::Vec3) {
-  if (auto* r = Renderer(option)) r->SetSortingOrder(DraggedOrder);
-}
-
 void FoodvsVegetables::CheckIfMatched(engine::Object& option, engine::Vec3 position) {
-  auto* dropped = option.GetComponent<engine::Collider2D>();
-  engine::Object* target = nullptr;
-  for (auto& slot : TargetTrayArray) {
-    if (!slot || slot->name() == SampleSlot || slot->name() == FilledSlot) continue;
-    auto* own = slot->GetComponent<engine::BoxCollider2D>();
-    if (dropped && own && own->IsTouching(*dropped)) {
-      target = slot.Get();
-      break;
-    }
-  }
+  engine::Object* target = FreeSlotHit(option, false);
   if (target) {
     CheckifCorrect(*target, option);
   } else {
@@ -372,11 +341,6 @@ void FoodvsVegetables::CheckIfMatched(engine::Object& option, engine::Vec3 posit
 std::vector<std::string> FoodvsVegetables::JudgedValues(const std::string& pictureName) const {
   int field = GAME_TYPE == 1 ? 4 : GAME_TYPE == 4 ? 1 : 0;
   return FieldValues(PictureField(pictureName, field));
-}
-
-bool FoodvsVegetables::Belongs(const std::string& pictureName, const std::string& slotName) const {
-  auto values = JudgedValues(pictureName);
-  return std::find(values.begin(), values.end(), slotName) != values.end();
 }
 
 void FoodvsVegetables::CheckifCorrect(engine::Object& slot, engine::Object& option) {
@@ -433,70 +397,11 @@ void FoodvsVegetables::moveBoxOut() {
   }
 }
 
-void FoodvsVegetables::spawnStar(engine::Vec3 point) {
-  starAnim.Instantiate(engine::Vec3{point.x, point.y / 2, 0});
-}
-
-engine::Routine FoodvsVegetables::showtaphand(float waitTime) {
-  co_await engine::Wait(waitTime);
-  if (handStopped_ || !TutorialHand) co_return;
-  if (engine::Object* sprite = HandSprite(TutorialHand))
-    if (auto* r = Renderer(*sprite)) r->color.a = 1;
-  TutorialHand->SetActive(true);
-  checkAnsForTut();
-}
-
-void FoodvsVegetables::checkAnsForTut() {
-  if (handStopped_ || OptionTrayArray.empty()) return;
-  tweenOption = OptionTrayArray[0];
-  if (!rightOption && tweenOption) {
-    std::string name = SpriteName(*tweenOption);
-    for (auto& slot : TargetTrayArray) {
-      engine::log::Info("TargetTrayArray " + slot->name());
-      if (Belongs(name, slot->name())) rightOption = engine::Handle<engine::Object>(slot->parent());
-    }
-  }
-  if (rightOption && tweenOption)
-    Tutorial(tweenOption->transform().position(), rightOption->transform().position());
-}
-
-void FoodvsVegetables::Tutorial(engine::Vec3 start, engine::Vec3 end) {
-  if (!TutorialHand) return;
-  TutorialHand->transform().SetPosition(start);
-  handTween = tween::Move(*this, TutorialHand, end, 1.5f).OnComplete(&FoodvsVegetables::checkAnsForTut);
-}
-
-void FoodvsVegetables::killTweens() {
-  handStopped_ = true;
-  if (handTween.IsActive()) handTween.Kill(false);
-  if (TutorialHand) TutorialHand->SetActive(false);
-}
-
 engine::Routine FoodvsVegetables::switchActivity(float waitTime) {
   co_await engine::Wait(waitTime);
-  int finished = GameCounter++;
-  if (finished == Levels - 1) {
-    GameCounter = 0;
-    engine::log::Info("BACK TO LEVEL SCREEN");
-    Invoke("PrepareToEnd", 2.0f, &FoodvsVegetables::PrepareToEnd);
-    Invoke("endGame", 7.0f, &FoodvsVegetables::endGame);
-    co_return;
-  }
+  if (GameCounter == Levels - 1) engine::log::Info("BACK TO LEVEL SCREEN");
+  if (FinishLevel()) co_return;
   initializeGame();
-}
-
-void FoodvsVegetables::PrepareToEnd() {
-  if (auto* audio = AudioHandler::Instance()) audio->PlayRandomCompletionSound();
-  if (GameLoader* host = GameLoader::Instance()) host->PlayVictoryConfetti();
-}
-
-void FoodvsVegetables::endGame() {
-  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
-}
-
-void FoodvsVegetables::Leave(const std::string& why) {
-  engine::log::Error("Staged tray sorting: " + why);
-  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
 }
 
 }  // namespace Zentaly::Games::Sorting

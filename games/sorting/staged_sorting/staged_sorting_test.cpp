@@ -36,18 +36,8 @@ std::string Name(engine::Object& o) {
   return r && r->sprite ? r->sprite->name : std::string();
 }
 
-class StagedSortingBase : public Testing::AppTest {
+class StagedSortingBase : public SortingGameTest {
  protected:
-  bool WaitForLevel(FoodvsVegetables& game, int level, const std::string& instruction) {
-    return app().RunUntil(
-        [&] {
-          if (game.level() != level || TimesHeard(instruction) != level + 1 || game.options().empty())
-            return false;
-          auto* c = game.options()[0]->GetComponent<engine::Collider2D>();
-          return c && c->enabled();
-        },
-        20);
-  }
   // A free drop slot of the box that takes the picture, or of the other box.
   static engine::Object* SlotFor(FoodvsVegetables& game, const std::string& picture, bool right) {
     for (auto& slot : game.slots())
@@ -143,9 +133,7 @@ TEST_P(StagedSortingScreenTest, EveryPieceStaysInsideTheView) {
   auto* game = app().FindComponent<FoodvsVegetables>();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(WaitForLevel(*game, 0, kCases[4].instruction));
-  for (auto& o : game->options()) EXPECT_TRUE(InsideView(*o)) << o->name();
-  for (auto& b : game->boxes()) EXPECT_TRUE(InsideView(*b)) << b->name();
-  for (auto& s : game->slots()) EXPECT_TRUE(InsideView(*s)) << s->name();
+  ExpectInsideView(*game);
   EXPECT_TRUE(InsideView(*game->player->GetChild(0)->GetChild(0))) << "the character";
   Screenshot("staged_sorting_" + std::to_string(width) + "x" + std::to_string(height));
   engine::Screen::SetSize(1920, 1080);

@@ -70,14 +70,8 @@ void Gen_Sorting::Start() {
   int bg = backgrounds[GAME_TYPE];
   if (auto* r = Renderer(Bg); r && bg >= 0 && bg < static_cast<int>(AllBg.size())) r->sprite = AllBg[bg];
 
-  if (TutorialHand) {
-    TutorialHand->transform().SetLocalScale({HandScale, HandScale, HandScale});
-    if (engine::Object* sprite = HandSprite(TutorialHand))
-      if (auto* r = Renderer(*sprite)) {
-        r->color = {1, 1, 1, 0};
-        r->SetSortingOrder(100);
-      }
-  }
+  if (TutorialHand) TutorialHand->transform().SetLocalScale({HandScale, HandScale, HandScale});
+  PrepareHand();
   LoadGameSprites();
 }
 
@@ -151,10 +145,7 @@ void Gen_Sorting::LoadGameSprites() {
       for (const auto& word : AllQuestion) append(Fetch(12, word, {}));
       break;
   }
-  auto& provider = CommonData::DataProvider::GetInstance();
-  // Pictures that never come would leave the child before empty trays.
-  provider.onLoadFailed = BindFn([this](const std::string& error) { Leave("no pictures: " + error); });
-  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&Gen_Sorting::OnComplete), "");
+  RequestPictures(names);
 }
 
 void Gen_Sorting::OnComplete(SpriteSets sets) {
@@ -171,19 +162,11 @@ void Gen_Sorting::OnComplete(SpriteSets sets) {
 }
 
 void Gen_Sorting::ActivateLevel() {
-  OptionTrayArray.clear();
   TargetTrayArray.clear();
   DisplayBoxes.clear();
   StorePosition.clear();
-  for (auto& option : Children(OptionTray)) {
-    OptionTrayArray.push_back(option);
-    StorePosition.push_back(option->transform().position().y);
-    if (auto* r = Renderer(option)) r->SetSortingOrder(OptionOrder);
-    auto* drag = option->GetComponent<DragDropHandler>();
-    if (!drag) drag = &option->AddComponent<DragDropHandler>();
-    drag->OnCompleteDrag.Add(*this, &Gen_Sorting::CheckIfMatched);
-    drag->OnBeginDrag.Add(*this, &Gen_Sorting::ObjectClicked);
-  }
+  ReadOptions();
+  for (auto& option : OptionTrayArray) StorePosition.push_back(option->transform().position().y);
   for (auto& box : Children(TargetTray)) {
     DisplayBoxes.push_back(box);
     for (auto& slot : Children(box)) {
@@ -332,27 +315,9 @@ void Gen_Sorting::PlayInstruction() {
   ToggleCollider(true);
 }
 
-void Gen_Sorting::ToggleCollider(bool status) {
-  for (auto& option : OptionTrayArray)
-    if (auto* c = option ? option->GetComponent<engine::Collider2D>() : nullptr) c->SetEnabled(status);
-}
-
-void Gen_Sorting::ObjectClicked(engine::Object& option, engine::Vec3) {
-  if (auto* r = Renderer(option)) r->SetSortingOrder(DraggedOrder);
-}
-
 void Gen_Sorting::CheckIfMatched(engine::Object& option, engine::Vec3 position) {
   positionStored = position;
-  auto* dropped = option.GetComponent<engine::Collider2D>();
-  engine::Object* target = nullptr;
-  for (auto& slot : TargetTrayArray) {
-    if (!slot || slot->name() == SampleSlot || slot->name() == FilledSlot) continue;
-    auto* boxCollider = slot->parent() ? slot->parent()->GetComponent<engine::BoxCollider2D>() : nullptr;
-    if (dropped && boxCollider && boxCollider->IsTouching(*dropped)) {
-      target = slot.Get();
-      break;
-    }
-  }
+  engine::Object* target = FreeSlotHit(option, true);
   if (target) {
     CheckifCorrect(*target, option);
   } else {
@@ -366,11 +331,6 @@ std::vector<std::string> Gen_Sorting::JudgedValues(const std::string& pictureNam
   std::string object = PictureField(pictureName, 1);
   bool byObject = GAME_TYPE == 0 || (GAME_TYPE == 6 && object == "car");
   return FieldValues(byObject ? object : PictureField(pictureName, 0));
-}
-
-bool Gen_Sorting::Belongs(const std::string& pictureName, const std::string& slotName) const {
-  auto values = JudgedValues(pictureName);
-  return std::find(values.begin(), values.end(), slotName) != values.end();
 }
 
 void Gen_Sorting::CheckifCorrect(engine::Object& slot, engine::Object& option) {
@@ -427,70 +387,15 @@ void Gen_Sorting::ObjectMoved() {
   ToggleCollider(true);
 }
 
-void Gen_Sorting::spawnStar(engine::Vec3 point) {
-  starAnim.Instantiate(engine::Vec3{point.x, point.y / 2, 0});
-}
-
-engine::Routine Gen_Sorting::showtaphand(float waitTime) {
-  co_await engine::Wait(waitTime);
-  if (handStopped_ || !TutorialHand) co_return;
-  if (engine::Object* sprite = HandSprite(TutorialHand))
-    if (auto* r = Renderer(*sprite)) r->color.a = 1;
-  TutorialHand->SetActive(true);
-  checkAnsForTut();
-}
-
-void Gen_Sorting::checkAnsForTut() {
-  if (handStopped_ || OptionTrayArray.empty() || !OptionTrayArray[0]) return;
-  if (!rightOption) {
-    std::string name = SpriteName(*OptionTrayArray[0]);
-    for (auto& slot : TargetTrayArray)
-      if (Belongs(name, slot->name())) rightOption = engine::Handle<engine::Object>(slot->parent());
-  }
-  if (rightOption) Tutorial(OptionTrayArray[0]->transform().position(), rightOption->transform().position());
-}
-
-void Gen_Sorting::Tutorial(engine::Vec3 start, engine::Vec3 end) {
-  if (!TutorialHand) return;
-  TutorialHand->transform().SetPosition(start);
-  handTween = tween::Move(*this, TutorialHand, end, 1.5f).OnComplete(&Gen_Sorting::checkAnsForTut);
-}
-
-void Gen_Sorting::killTweens() {
-  handStopped_ = true;
-  if (handTween.IsActive()) handTween.Kill(false);
-  if (TutorialHand) TutorialHand->SetActive(false);
-}
-
 engine::Routine Gen_Sorting::switchActivity(float waitTime) {
   co_await engine::Wait(waitTime);
-  int finished = GameCounter++;
-  if (finished == Levels - 1) {
-    GameCounter = 0;
-    Invoke("PrepareToEnd", 2.0f, &Gen_Sorting::PrepareToEnd);
-    Invoke("endGame", 7.0f, &Gen_Sorting::endGame);
-    co_return;
-  }
+  if (FinishLevel()) co_return;
   tweenObjecttoZero();
   Invoke("initializeGame", 1.0f, &Gen_Sorting::initializeGame);
 }
 
 void Gen_Sorting::tweenObjecttoZero() {
   for (auto& slot : TargetTrayArray) tween::Scale(*this, slot, 0.0f, 0.3f);
-}
-
-void Gen_Sorting::PrepareToEnd() {
-  if (auto* audio = AudioHandler::Instance()) audio->PlayRandomCompletionSound();
-  if (GameLoader* host = GameLoader::Instance()) host->PlayVictoryConfetti();
-}
-
-void Gen_Sorting::endGame() {
-  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
-}
-
-void Gen_Sorting::Leave(const std::string& why) {
-  engine::log::Error("Tray sorting: " + why);
-  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
 }
 
 }  // namespace Zentaly::Games::Sorting

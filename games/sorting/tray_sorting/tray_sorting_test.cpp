@@ -42,19 +42,8 @@ const TrayCase kCases[] = {
 engine::SpriteRenderer* R(engine::Object& o) { return o.GetComponent<engine::SpriteRenderer>(); }
 std::string Name(engine::Object& o) { return R(o)->sprite ? R(o)->sprite->name : std::string(); }
 
-class TraySortingTest : public Testing::AppTest {
+class TraySortingTest : public SortingGameTest {
  protected:
-  // The level is in and the child may drag: its instruction has been said.
-  bool WaitForLevel(Gen_Sorting& game, int level, const std::string& instruction) {
-    return app().RunUntil(
-        [&] {
-          if (game.level() != level || TimesHeard(instruction) != level + 1 || game.options().empty())
-            return false;
-          auto* c = game.options()[0]->GetComponent<engine::Collider2D>();
-          return c && c->enabled();
-        },
-        20);
-  }
   static engine::Object* BoxFor(Gen_Sorting& game, const std::string& picture, bool right) {
     for (size_t b = 0; b < game.boxes().size(); ++b)
       if (game.Belongs(picture, game.question()[b]) == right) return game.boxes()[b].Get();
@@ -158,9 +147,7 @@ TEST_P(TraySortingScreenTest, EveryPieceStaysInsideTheView) {
   auto* game = app().FindComponent<Gen_Sorting>();
   ASSERT_NE(game, nullptr);
   ASSERT_TRUE(WaitForLevel(*game, 0, kCases[9].instruction));
-  for (auto& o : game->options()) EXPECT_TRUE(InsideView(*o)) << o->name();
-  for (auto& b : game->boxes()) EXPECT_TRUE(InsideView(*b)) << b->name();
-  for (auto& s : game->slots()) EXPECT_TRUE(InsideView(*s)) << s->parent()->name() << "/" << s->name();
+  ExpectInsideView(*game);
   Screenshot("tray_sorting_" + std::to_string(width) + "x" + std::to_string(height));
   engine::Screen::SetSize(1920, 1080);
 }
