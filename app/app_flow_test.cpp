@@ -11,6 +11,7 @@
 #include "app/testing/app_test.h"
 #include "core/game_host/game_counter.h"
 #include "core/prefs/player_prefs_handler.h"
+#include "engine/core/camera.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -142,6 +143,33 @@ TEST_F(AppFlowTest, AGameWonFromAScrolledListComesBackToWhereTheListWas) {
   EXPECT_NEAR(scroll->horizontalNormalizedPosition(), left, 1e-3f);
   Screenshot("app_flow_list_after_win");
   ExpectNoMissingAssets();
+}
+
+TEST_F(AppFlowTest, TheMeadowFillsTheViewAtBothEndsOfTheLongestList) {
+  ASSERT_TRUE(OpenCategory("Matching"));
+  auto* scroll = app().FindComponent<engine::ScrollRect>();
+  ASSERT_NE(scroll, nullptr);
+  auto* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  for (float end : {0.0f, 1.0f}) {
+    scroll->SetHorizontalNormalizedPosition(end);
+    app().StepSeconds(0.5f);
+    float left = camera->transform().position().x - camera->viewWidth() / 2;
+    float right = camera->transform().position().x + camera->viewWidth() / 2;
+    // The meadow pieces side by side, merged into one span.
+    std::vector<std::pair<float, float>> spans;
+    for (const char* name : {"Background", "BackgroundLeft", "BackgroundRight"})
+      if (engine::Object* o = app().Find(name))
+        if (auto* r = R(*o)) spans.push_back({r->bounds().min().x, r->bounds().max().x});
+    std::sort(spans.begin(), spans.end());
+    ASSERT_FALSE(spans.empty());
+    float from = spans.front().first, to = spans.front().second;
+    for (auto [a, b] : spans)
+      if (a <= to + 0.01f) to = std::max(to, b);
+    EXPECT_LE(from, left) << "scrolled to " << end;
+    EXPECT_GE(to, right) << "scrolled to " << end;
+  }
+  Screenshot("game_list_scrolled_to_end");
 }
 
 class DailyPathFlowTest : public AppFlowTest {

@@ -18,6 +18,9 @@ namespace {
 constexpr float kButtonSpacing = 70;
 const engine::Color kInk = engine::Color::Hex(0x2B2B3A);
 
+// The meadow picture's width in world units (1920 pixels at 100 pixels a unit).
+constexpr float kMeadowWidth = 19.2f;
+
 engine::Object& WorldSprite(engine::Object* parent, std::string name, const std::string& address, int order,
                             engine::Vec3 position, float scale) {
   engine::Object& obj = engine::NewObject(std::move(name), parent);
@@ -37,9 +40,16 @@ ListScene BuildListScene(const std::string& title) {
   camObj.transform().SetPosition({0, 0, -10});
   camObj.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xBFE0F7);
 
-  // Wide enough that the parallax never shows an edge over a long row.
+  // The parallax slides the meadow by a share of the row's length, which on a long list is
+  // more than its own margin; a mirrored copy on each side joins it without a seam, so the
+  // sky colour never shows at the edge however far the row goes.
   engine::Object& meadow =
       WorldSprite(nullptr, "Background", "Common/Backgrounds/Meadow", 0, {0, 0, 0}, 1.5f);
+  for (float side : {-1.0f, 1.0f}) {
+    engine::Object& copy = WorldSprite(&meadow, side < 0 ? "BackgroundLeft" : "BackgroundRight",
+                                       "Common/Backgrounds/Meadow", 0, {side * kMeadowWidth, 0, 0}, 1.0f);
+    copy.GetComponent<engine::SpriteRenderer>()->flipX = true;
+  }
   engine::Object& clouds = engine::NewObject("Clouds");
   for (int i = 0; i < 8; ++i)
     WorldSprite(&clouds, "Cloud" + std::to_string(i + 1), "Common/Clouds/Cloud_" + std::to_string(i % 3 + 1),
