@@ -17,6 +17,7 @@
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
 #include "games/sorting/sorting.h"
+#include "games/words/words.h"
 #include "screens/daily_path/daily_path_scene.h"
 #include "screens/screens.h"
 
@@ -75,6 +76,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Matching::RegisterLineMatchingTemplates();
   Zentaly::Games::Matching::RegisterFluentMatchingTemplates();
   Zentaly::Games::Sorting::RegisterSortingTemplates();
+  Zentaly::Games::Words::RegisterWordsTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

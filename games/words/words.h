@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zentaly::Games::Words {
+
+// Registers every template of the letter and word games under the label "GamePrefab"; the
+// app calls it once at start-up.
+void RegisterWordsTemplates();
+
+// One per game folder, called by RegisterWordsTemplates.
+void RegisterMissingLetterTemplate();
+
+}  // namespace Zentaly::Games::Words
