@@ -16,6 +16,7 @@
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
+#include "games/questions/questions.h"
 #include "games/sorting/sorting.h"
 #include "games/words/words.h"
 #include "screens/daily_path/daily_path_scene.h"
@@ -77,6 +78,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Matching::RegisterFluentMatchingTemplates();
   Zentaly::Games::Sorting::RegisterSortingTemplates();
   Zentaly::Games::Words::RegisterWordsTemplates();
+  Zentaly::Games::Questions::RegisterQuestionsTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

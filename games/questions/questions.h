@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zentaly::Games::Questions {
+
+// Registers every template of the question games under the label "GamePrefab"; the app
+// calls it once at start-up.
+void RegisterQuestionsTemplates();
+
+// One per game folder, called by RegisterQuestionsTemplates.
+void RegisterWhQuestionTemplates();
+
+}  // namespace Zentaly::Games::Questions
