@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include "core/app_services.h"
+#include "core/game_host/game_loader.h"
+#include "core/scenes/scene_handler.h"
+#include "core/scenes/touch_block_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/audio/sdl_audio_device.h"
@@ -20,6 +25,7 @@
 #include "games/sorting/sorting.h"
 #include "games/words/words.h"
 #include "screens/daily_path/daily_path_scene.h"
+#include "screens/game_list/game_buttons.h"
 #include "screens/screens.h"
 
 namespace zentaly {
@@ -83,6 +89,48 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }
 
+std::vector<Zentaly::GameButtonInfo> ListedGames(size_t count) {
+  std::vector<Zentaly::GameButtonInfo> all;
+  engine::Catalogue& catalogue = engine::Catalogue::Get();
+  for (const auto& loc : catalogue.LoadResourceLocations("Json")) {
+    if (loc.id.find("GameButtons_") == std::string::npos) continue;
+    std::string error;
+    auto list = Zentaly::GameButtons::Parse(catalogue.LoadText(loc.address).result(), error);
+    if (!list) continue;
+    for (auto& b : list->buttons)
+      if (b.gameType != "Coming_Soon" && b.prefabName != "Video") all.push_back(b);
+  }
+  std::vector<Zentaly::GameButtonInfo> out;
+  auto has = [&](auto same) { return std::any_of(out.begin(), out.end(), same); };
+  for (auto& g : all)
+    if (out.size() < count && !has([&](const auto& o) { return o.prefabName == g.prefabName; }))
+      out.push_back(g);
+  for (auto& g : all)
+    if (out.size() < count && !has([&](const auto& o) { return o.gameName == g.gameName; })) out.push_back(g);
+  return out;
+}
+
+void OpenListedGame(const Zentaly::GameButtonInfo& game) {
+  using namespace Zentaly;
+  MainApp::GamePlay::GameLoader::Init(MainApp::GameSelection::GameData(
+      game, nullptr, nullptr, "zentaly_game_bg_1", SceneManagement::ZentalyScenes::MainScene));
+  SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::GameScene, false);
+}
+
+// --open-game NAME: once the main screen takes touches, the listed game NAME (a game or a
+// template name) opens as from its list; for measuring a game in the window.
+static void OpenGameWhenReady(engine::Engine& engine, const std::string& name) {
+  auto hook = std::make_shared<int>(0);
+  *hook = engine.AddHook(engine::Phase::EndOfFrame, [&engine, name, hook] {
+    auto* blocker = Zentaly::TouchBlockHandler::Instance();
+    if (engine.activeScene().name() != "MainScene" || !blocker || !blocker->IsTouchEnabled()) return;
+    engine.PostNextFrame([&engine, id = *hook] { engine.RemoveHook(id); });
+    for (const auto& g : ListedGames(1000))
+      if (g.gameName == name || g.prefabName == name) return OpenListedGame(g);
+    engine::log::Error("No listed game is called " + name);
+  });
+}
+
 int RunApp(const AppOptions& options) {
   if (std::string error = CatalogueSettingError(); !error.empty()) {
     engine::log::Error(error + "; stopping");
@@ -106,6 +154,8 @@ int RunApp(const AppOptions& options) {
     if (!options.screenshotPath.empty() && !engine::SaveScreenshotPng(options.screenshotPath)) return 1;
     return 0;
   }
+  if (std::string game = engine::Settings::Instance().Get("open-game", ""); !game.empty())
+    OpenGameWhenReady(engine, game);
   engine::DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen;
   desktop.screenshotPath = options.screenshotPath;

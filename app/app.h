@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/game_host/game_data.h"
 #include "engine/core/engine.h"
 
 namespace zentaly {
@@ -29,5 +31,11 @@ std::string CatalogueSettingError();
 // Runs the app (exit code 2 when CatalogueSettingError() has something to say): the window and its loop, or
 // headless for `frames` frames.
 int RunApp(const AppOptions& options);
+
+// Up to `count` games of the game lists, as different as the lists allow: one entry of each
+// game template first, then further entries. Coming-soon and video entries are left out.
+std::vector<Zentaly::GameButtonInfo> ListedGames(size_t count);
+// Opens a listed game as a tap on its list button does, coming back to the main screen.
+void OpenListedGame(const Zentaly::GameButtonInfo& game);
 
 }  // namespace zentaly

@@ -94,8 +94,9 @@ void RunBusyScene(benchmark::State& state, bool background) {
   BuildBusyScene(background);
   Renderer& renderer = *Renderer::Get();
   renderer.drawEveryFrame = true;
-  if (state.range(0) > 0)
-    renderer.SetDevice(std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0))));
+  auto device = std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(0)));
+  device->SetDamageTracking(false);  // every frame whole: what the scene costs to draw
+  renderer.SetDevice(device);
   renderer.Render();  // first frame converts textures and rasterises texts
   for (auto _ : state) renderer.Render();
 }
@@ -108,5 +109,38 @@ BENCHMARK(BM_RenderBusySceneWithBackground)
     ->Unit(benchmark::kMillisecond)
     ->MinTime(1.0)
     ->UseRealTime();
+
+// The frames a window draws over the busy scene with its background, with damage tracking:
+//  0: a still frame (nothing changed: nothing is rasterised);
+//  1: one 384 px picture moving 7 px a frame across it (its old and new place are drawn);
+//  2: the same moving picture with the whole frame drawn each time, for comparison.
+void BM_WindowFrame(benchmark::State& state) {
+  log::SetQuiet(true);
+  Engine engine;
+  Screen::SetSize(1920, 1080);
+  InstallSdlServices(engine, true);
+  BuildBusyScene(true);
+  Object& mover = NewObject("Mover");
+  auto& sr = mover.AddComponent<SpriteRenderer>();
+  sr.sprite = Picture(99);  // 384 x 384 pixels at 100 pixels per unit
+  sr.SetSortingOrder(50);
+  Renderer& renderer = *Renderer::Get();
+  renderer.drawEveryFrame = true;
+  auto device = std::make_shared<SoftwareDevice>(1920, 1080);
+  device->SetDamageTracking(state.range(0) != 2);
+  renderer.SetDevice(device);
+  renderer.Render();
+  renderer.Render();
+  int frame = 0;
+  for (auto _ : state) {
+    if (state.range(0) != 0) {
+      float x = -6.0f + 0.07f * static_cast<float>(frame++ % 170);
+      mover.transform().SetPosition({x, 0.3f, 0});
+    }
+    renderer.Render();
+  }
+  state.SetLabel(state.range(0) == 0 ? "still" : state.range(0) == 1 ? "one picture moves" : "full redraw");
+}
+BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
 
 }  // namespace

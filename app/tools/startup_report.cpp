@@ -2,7 +2,8 @@
 //  - how long after the process started the splash's first frame is drawn;
 //  - when the main screen takes a tap: the game time its prescribed delays and animations
 //    take, and the wall time the process needed to get there;
-//  - resident memory after opening one game and after opening ten, one after another.
+//  - resident memory after opening one game and after opening ten different ones, one after
+//    another.
 // Usage: zentaly_startup_report [--catalogue-dir DIR]
 
 #include <unistd.h>
@@ -24,31 +25,11 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
+#include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "screens/game_list/game_buttons.h"
 
 namespace {
-
-// Seconds since the process was started by the kernel (so loading the program counts).
-double SecondsSinceProcessStart() {
-  std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
-  std::string s((std::istreambuf_iterator<char>(stat)), {});
-  std::istringstream rest(s.substr(s.rfind(')') + 2));
-  std::string field;
-  unsigned long long start = 0;
-  for (int i = 3; i <= 22 && rest >> field; ++i)
-    if (i == 22) start = std::stoull(field);
-  double up = 0;
-  uptime >> up;
-  return up - static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-double ResidentMegabytes() {
-  std::ifstream statm("/proc/self/statm");
-  long pages = 0, resident = 0;
-  statm >> pages >> resident;
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 bool Ready(engine::Engine& e, const char* scene) {
   auto* blocker = Zentaly::TouchBlockHandler::Instance();
@@ -66,7 +47,7 @@ bool StepUntil(engine::Engine& e, const std::function<bool()>& done, float secon
 }  // namespace
 
 int main(int argc, char** argv) {
-  double launched = SecondsSinceProcessStart();
+  double launched = engine::system::SecondsSinceProcessStart();
   auto wall0 = std::chrono::steady_clock::now();
   auto wall = [&] {
     return launched + std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
@@ -92,23 +73,13 @@ int main(int argc, char** argv) {
   double readyWall = wall();
   double readyGame = e.time();
 
-  // Ten games of the lists, opened and left one after another through the host.
-  std::vector<Zentaly::GameButtonInfo> games;
-  for (const auto& loc : engine::Catalogue::Get().LoadResourceLocations("Json")) {
-    if (loc.id.find("GameButtons_") == std::string::npos) continue;
-    std::string error;
-    auto list = Zentaly::GameButtons::Parse(engine::Catalogue::Get().LoadText(loc.address).result(), error);
-    if (!list) continue;
-    for (auto& b : list->buttons)
-      if (b.gameType != "Coming_Soon" && b.prefabName != "Video" && games.size() < 10) games.push_back(b);
-  }
+  // Ten different games of the lists, opened and left one after another through the host.
+  std::vector<Zentaly::GameButtonInfo> games = zentaly::ListedGames(10);
   double afterFirst = 0, afterTenth = 0;
   int opened = 0;
   for (auto& g : games) {
     using namespace Zentaly;
-    MainApp::GamePlay::GameLoader::Init(MainApp::GameSelection::GameData(
-        g, nullptr, nullptr, "zentaly_game_bg_1", SceneManagement::ZentalyScenes::MainScene));
-    SceneManagement::SceneHandler::Instance()->SwitchScene(SceneManagement::ZentalyScenes::GameScene, false);
+    zentaly::OpenListedGame(g);
     if (!StepUntil(
             e,
             [] {
@@ -126,10 +97,10 @@ int main(int argc, char** argv) {
     // What the game list does when the child comes back to it.
     Zentaly::CommonData::DataProvider::GetInstance().ReleaseAddressablesAssets();
     ++opened;
-    if (opened == 1) afterFirst = ResidentMegabytes();
-    afterTenth = ResidentMegabytes();
-    std::printf("  after %-40s %.1f MB, %zu assets cached\n", g.prefabName.c_str(), afterTenth,
-                engine::Catalogue::Get().cachedCount());
+    if (opened == 1) afterFirst = engine::system::ResidentMegabytes();
+    afterTenth = engine::system::ResidentMegabytes();
+    std::printf("  after %-40s %.1f MB, %zu assets cached\n", (g.prefabName + " " + g.gameName).c_str(),
+                afterTenth, engine::Catalogue::Get().cachedCount());
   }
 
   std::printf("splash first frame: %.3f s after launch\n", firstFrame);

@@ -3,10 +3,14 @@
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "engine/core/engine.h"
@@ -284,6 +288,42 @@ void SimulatedExpansionFiles::Advance(float f) {
 ExpansionFiles& CurrentExpansionFiles() { return *ExpansionSlot(); }
 void SetExpansionFiles(std::unique_ptr<ExpansionFiles> files) {
   ExpansionSlot() = files ? std::move(files) : std::make_unique<DesktopExpansionFiles>();
+}
+
+double SecondsSinceProcessStart() {
+  std::ifstream stat("/proc/self/stat"), uptime("/proc/uptime");
+  std::string s((std::istreambuf_iterator<char>(stat)), {});
+  size_t paren = s.rfind(')');
+  if (paren == std::string::npos || paren + 2 > s.size()) return 0;
+  std::istringstream rest(s.substr(paren + 2));
+  std::string field;
+  unsigned long long start = 0;
+  for (int i = 3; i <= 22 && rest >> field; ++i)
+    if (i == 22) start = std::stoull(field);
+  double up = 0;
+  uptime >> up;
+  return up - static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+double ProportionalMegabytes() {
+  std::ifstream rollup("/proc/self/smaps_rollup");
+  std::string key;
+  double kb = 0;
+  while (rollup >> key) {
+    if (key == "Pss:") {
+      rollup >> kb;
+      return kb / 1024.0;
+    }
+    rollup.ignore(4096, '\n');
+  }
+  return 0;
 }
 
 }  // namespace engine::system

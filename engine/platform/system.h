@@ -180,4 +180,11 @@ class SimulatedExpansionFiles : public ExpansionFiles {
 ExpansionFiles& CurrentExpansionFiles();
 void SetExpansionFiles(std::unique_ptr<ExpansionFiles> files);
 
+// Seconds since the kernel started this process (so loading the program counts), for
+// start-up figures.
+double SecondsSinceProcessStart();
+// Resident and proportional set sizes of this process in megabytes (0 where unknown).
+double ResidentMegabytes();
+double ProportionalMegabytes();
+
 }  // namespace engine::system

@@ -88,6 +88,24 @@ SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
 
 constexpr int kBandRows = 24;
 
+// A 64-bit running hash of a draw's contents.
+inline uint64_t Mix(uint64_t h, uint64_t v) {
+  h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+  return h ^ (h >> 29);
+}
+inline uint64_t MixBytes(uint64_t h, const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = Mix(h, w);
+  }
+  uint64_t tail = 0;
+  if (i < size) std::memcpy(&tail, p + i, size - i);
+  return Mix(h, tail ^ size);
+}
+
 // ceil for values well inside the integer range, without the library call that std::ceil
 // becomes on baseline x86-64 (it showed up per span row).
 inline int CeilInt(float x) {
@@ -511,6 +529,7 @@ void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
     frame_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
     mask_.assign(frame_.size(), 0);
     hasFrame_ = false;
+    invalidated_ = true;
   }
   clear_ = clear;
   cmds_.clear();
@@ -571,10 +590,25 @@ void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Verte
   if (c.clip.x0 >= c.clip.x1 || c.clip.y0 >= c.clip.y1) return;
   uint32_t base = static_cast<uint32_t>(verts_.size());
   c.ymin = c.ymax = vertices[0].position.y;
+  float xmin = vertices[0].position.x, xmax = xmin;
   for (const Vertex& v : vertices) {
     c.ymin = std::min(c.ymin, v.position.y);
     c.ymax = std::max(c.ymax, v.position.y);
+    xmin = std::min(xmin, v.position.x);
+    xmax = std::max(xmax, v.position.x);
   }
+  // A pixel is drawn when its centre is covered: a pixel more on each side is ample.
+  c.box = {std::max(c.clip.x0, static_cast<int>(std::floor(xmin)) - 1),
+           std::max(c.clip.y0, static_cast<int>(std::floor(c.ymin)) - 1),
+           std::min(c.clip.x1, static_cast<int>(std::ceil(xmax)) + 1),
+           std::min(c.clip.y1, static_cast<int>(std::ceil(c.ymax)) + 1)};
+  uint64_t key = Mix(0x51ED27ull, texture ? texture->id() : 0);
+  key = Mix(key, texture ? texture->version() * 2 + (texture->filterMode == FilterMode::Bilinear) : 0);
+  key = Mix(key, static_cast<uint64_t>(blend) | static_cast<uint64_t>(c.mask) << 8 |
+                     static_cast<uint64_t>(c.cutoff) << 16);
+  key = MixBytes(key, &c.clip, sizeof c.clip);
+  key = MixBytes(key, vertices.data(), vertices.size_bytes());
+  c.key = MixBytes(key, indices.data(), indices.size_bytes());
   verts_.insert(verts_.end(), vertices.begin(), vertices.end());
   c.firstIndex = static_cast<uint32_t>(idx_.size());
   size_t n = indices.size() / 3 * 3;
@@ -627,6 +661,8 @@ void SoftwareDevice::ClearMask() {
   if (!inFrame_) return;
   Cmd c;
   c.kind = Cmd::ClearMask;
+  c.box = {0, 0, width_, height_};
+  c.key = 0xC1EA7ull;
   cmds_.push_back(std::move(c));
 }
 
@@ -636,64 +672,151 @@ void SoftwareDevice::EndFrame() {
   // Without masks, draws are applied nearest first, each beneath what is already there, so
   // pixels that nearer opaque pictures cover are never shaded again (pictures overlap a
   // lot in busy scenes). Masks need the order they were given in.
+  const bool wasFrontToBack = frontToBack_;
   frontToBack_ = true;
-  bool writesMask = false;
+  usesMask_ = false;
   for (const Cmd& c : cmds_) {
     if (c.kind == Cmd::ClearMask || c.mask != MaskMode::None) frontToBack_ = false;
-    writesMask |= c.mask == MaskMode::Write;
+    usesMask_ |= c.kind == Cmd::ClearMask || c.mask != MaskMode::None;
   }
-  // The mask buffer is cleared at the start of a frame only when the last one wrote to it.
-  clearMask_ = maskWritten_;
-  maskWritten_ = writesMask;
+  // The two orders round differently, so a frame drawn the other way is drawn whole.
+  if (frontToBack_ != wasFrontToBack) invalidated_ = true;
+  ComputeDamage();
   // Bands of a few dozen rows keep their part of the frame in the core's cache while every
-  // draw crossing them is applied.
-  int bands = std::max(1, height_ / kBandRows);
+  // draw crossing them is applied. Damaged rectangles never overlap, so bands of different
+  // rectangles may run at once.
+  std::vector<IRect> jobs;
+  for (const DamageRect& d : damage_) {
+    int rows = d.y1 - d.y0, bands = std::max(1, rows / kBandRows);
+    for (int i = 0; i < bands; ++i)
+      jobs.push_back({d.x0, d.y0 + rows * i / bands, d.x1, d.y0 + rows * (i + 1) / bands});
+  }
   std::function<void(int)> job = [&](int i) {
-    int y0 = height_ * i / bands, y1 = height_ * (i + 1) / bands;
-    RunBand(y0, y1);
+    const IRect& r = jobs[static_cast<size_t>(i)];
+    RunBand(r.y0, r.y1, r.x0, r.x1);
   };
-  RunParallel(bands, job);
+  RunParallel(static_cast<int>(jobs.size()), job);
   hasFrame_ = true;
   cmds_.clear();
 }
 
-void SoftwareDevice::RunBand(int y0, int y1) {
+void SoftwareDevice::ComputeDamage() {
+  auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
+  std::vector<Signature> now;
+  now.reserve(cmds_.size());
+  for (const Cmd& c : cmds_) now.push_back({c.key, c.box, c.kind == Cmd::ClearMask});
+  damage_.clear();
+  bool full = !damageTracking_ || invalidated_ || !hasFrame_ || clear != lastClear_;
+  if (!full) {
+    // A pixel keeps its value when every draw covering it is the same and in the same
+    // order as last frame. Draws are matched from both ends; in between, lists of equal
+    // length are compared draw by draw (one picture moved), others count as changed
+    // throughout (draws were added or removed there).
+    const std::vector<Signature>& last = lastSignatures_;
+    auto same = [](const Signature& a, const Signature& b) {
+      return a.key == b.key && a.clearsMask == b.clearsMask && a.box.x0 == b.box.x0 && a.box.y0 == b.box.y0 &&
+             a.box.x1 == b.box.x1 && a.box.y1 == b.box.y1;
+    };
+    const size_t n = now.size(), m = last.size();
+    size_t pre = 0, suf = 0;
+    while (pre < n && pre < m && same(now[pre], last[pre])) ++pre;
+    while (suf < n - pre && suf < m - pre && same(now[n - 1 - suf], last[m - 1 - suf])) ++suf;
+    auto changed = [&](const Signature& s) {
+      if (s.clearsMask) full = true;  // the mask everywhere depends on it
+      AddDamage(s.box);
+    };
+    if (n == m) {
+      for (size_t i = pre; i < n - suf; ++i)
+        if (!same(now[i], last[i])) changed(now[i]), changed(last[i]);
+    } else {
+      for (size_t i = pre; i < n - suf; ++i) changed(now[i]);
+      for (size_t i = pre; i < m - suf; ++i) changed(last[i]);
+    }
+  }
+  if (!full && !damage_.empty()) {
+    // Overlapping or near rectangles become one, so no pixel is drawn twice (bands of
+    // different rectangles run in parallel); many small ones become their bounding box.
+    constexpr int kNear = 16;
+    constexpr size_t kMaxRects = 16;
+    auto unite = [](const DamageRect& a, const DamageRect& b) {
+      return DamageRect{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
+                        std::max(a.y1, b.y1)};
+    };
+    if (damage_.size() > 4 * kMaxRects) {
+      DamageRect all = damage_[0];
+      for (const DamageRect& d : damage_) all = unite(all, d);
+      damage_ = {all};
+    }
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (size_t i = 0; i < damage_.size() && !merged; ++i)
+        for (size_t j = i + 1; j < damage_.size() && !merged; ++j) {
+          const DamageRect &a = damage_[i], &b = damage_[j];
+          if (a.x0 - kNear < b.x1 && b.x0 - kNear < a.x1 && a.y0 - kNear < b.y1 && b.y0 - kNear < a.y1) {
+            damage_[i] = unite(a, b);
+            damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+            merged = true;
+          }
+        }
+      if (!merged && damage_.size() > kMaxRects) {
+        damage_[0] = unite(damage_[0], damage_.back());
+        damage_.pop_back();
+        merged = true;
+      }
+    }
+    int64_t area = 0;
+    for (const DamageRect& d : damage_) area += static_cast<int64_t>(d.width()) * d.height();
+    full = area * 10 > static_cast<int64_t>(width_) * height_ * 7;  // the whole frame costs little more
+  }
+  if (full) damage_ = {{0, 0, width_, height_}};
+  lastSignatures_ = std::move(now);
+  lastClear_ = clear;
+  invalidated_ = false;
+}
+
+void SoftwareDevice::AddDamage(IRect r) {
+  r = {std::max(r.x0, 0), std::max(r.y0, 0), std::min(r.x1, width_), std::min(r.y1, height_)};
+  if (r.x0 < r.x1 && r.y0 < r.y1) damage_.push_back({r.x0, r.y0, r.x1, r.y1});
+}
+
+void SoftwareDevice::RunBand(int y0, int y1, int x0, int x1) {
   // Rows y0..y1 in screen coordinates (y up) are rows H-1-y of the buffer.
   auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   const uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
+  const int cols = x1 - x0;
+  auto at = [&](int y) { return static_cast<size_t>(height_ - 1 - y) * width_ + x0; };
   for (int y = y0; y < y1; ++y) {
-    size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
-    std::fill_n(&frame_[row], width_, frontToBack_ ? 0u : clear);
-    if (clearMask_) std::memset(&mask_[row], 0, width_);
+    std::fill_n(&frame_[at(y)], cols, frontToBack_ ? 0u : clear);
+    // The mask starts clear wherever this frame reads or writes it.
+    if (usesMask_) std::memset(&mask_[at(y)], 0, cols);
   }
   auto drawCmd = [&](const Cmd& c) {
     if (c.kind == Cmd::ClearMask) {
-      for (int y = y0; y < y1; ++y)
-        std::memset(&mask_[static_cast<size_t>(height_ - 1 - y) * width_], 0, width_);
+      for (int y = y0; y < y1; ++y) std::memset(&mask_[at(y)], 0, cols);
       return;
     }
-    if (c.ymax < y0 - 1 || c.ymin > y1 + 1) return;
+    if (c.ymax < y0 - 1 || c.ymin > y1 + 1 || c.box.x1 <= x0 || c.box.x0 >= x1) return;
     IRect clip{c.clip.x0, std::max(c.clip.y0, y0), c.clip.x1, std::min(c.clip.y1, y1)};
     if (clip.y0 >= clip.y1) return;
     const uint32_t step = c.rects ? 6 : 3;  // a rectangle's two triangles are drawn as one
     const uint32_t n = c.indexCount / step;
     for (uint32_t j = 0; j < n; ++j) {
       const uint32_t* k = &idx_[c.firstIndex + (frontToBack_ ? n - 1 - j : j) * step];
-      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects);
+      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects, x0, x1);
     }
   };
   if (frontToBack_) {
     for (size_t i = cmds_.size(); i-- > 0;) drawCmd(cmds_[i]);
     // Finally the background beneath everything.
-    for (int y = y0; y < y1; ++y)
-      CompositeOver(&frame_[static_cast<size_t>(height_ - 1 - y) * width_], width_, clear);
+    for (int y = y0; y < y1; ++y) CompositeOver(&frame_[at(y)], cols, clear);
   } else {
     for (const Cmd& c : cmds_) drawCmd(c);
   }
 }
 
 void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c,
-                                    IRect clip, bool rect) {
+                                    IRect clip, bool rect, int winX0, int winX1) {
   const Vec2 pa = a.position, pb = b.position, pc = c.position;
   float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
   if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or edge-on (also NaN)
@@ -703,7 +826,7 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
   int r1 = std::min(clip.y1, static_cast<int>(std::ceil(std::min(ymax, 1e6f) - 0.5f)));
   int c0 = std::max(clip.x0, static_cast<int>(std::ceil(std::max(xmin, -1e6f) - 0.5f)));
   int c1 = std::min(clip.x1, static_cast<int>(std::ceil(std::min(xmax, 1e6f) - 0.5f)));
-  if (r0 >= r1 || c0 >= c1) return;
+  if (r0 >= r1 || c0 >= c1 || c1 <= winX0 || c0 >= winX1) return;
 
   // Edges with their endpoints in a canonical order, so a pixel on an edge shared by two
   // triangles is drawn by exactly one of them.
@@ -852,6 +975,18 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       x0 += static_cast<int>(i0);
       x1 = x0 + static_cast<int>(i1 - i0);
     }
+    if (x0 < winX0) {
+      // Start inside the window with the values the span would have reached there: the
+      // same integer steps, and the colour's float steps added one at a time as Span does.
+      const int skip = winX0 - x0;
+      s.u += skip * s.du;
+      s.v += skip * s.dv;
+      if (tint == kVarying)
+        for (int k = 0; k < skip; ++k) s.cr += s.dcr, s.cg += s.dcg, s.cb += s.dcb, s.ca += s.dca;
+      x0 = winX0;
+    }
+    x1 = std::min(x1, winX1);
+    if (x0 >= x1) continue;
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
     span(s, &frame_[row + x0], &mask_[row + x0], x1 - x0);
   }

@@ -16,6 +16,12 @@ namespace engine {
 // A rasterizer into CPU memory: the headless device, and the image the window device
 // presents. Draws are recorded during the frame and rasterised at EndFrame by a few
 // threads, each owning a band of rows, so the result does not depend on the thread count.
+// Only what changed is rasterised: each draw is summed up by a hash of everything it
+// shows (texture and version, vertices, tint, blend, clip, mask use) and its screen box;
+// comparing the frame's draws with the last frame's gives the damaged rectangles, and
+// pixels outside them keep the last frame's values, which they would get again. This
+// catches every kind of change (transform, colour, sprite, text, mask, camera, canvas,
+// animation) without each component reporting it.
 // Textures are converted once (premultiplied, with a chain of half-size levels for
 // pictures drawn small) and kept while they are drawn; a texture not drawn for a few
 // seconds of frames is dropped from the cache.
@@ -40,6 +46,19 @@ class SoftwareDevice : public RenderDevice {
   // The finished frame, RGBA8 top row first (width * height * 4 bytes), or null.
   const uint8_t* framePixels() const;
   size_t cachedTextureCount() const { return cache_.size(); }
+
+  // Screen rectangles (origin bottom-left, half-open) rasterised by the last EndFrame;
+  // empty when nothing changed. A window presents only these.
+  struct DamageRect {
+    int x0, y0, x1, y1;
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+  };
+  const std::vector<DamageRect>& lastDamage() const { return damage_; }
+  // With false every frame is rasterised whole (the reference the damaged frames must match).
+  void SetDamageTracking(bool on) { damageTracking_ = on; }
+  // The next frame is rasterised whole (the window was exposed or its contents lost).
+  void InvalidateAll() { invalidated_ = true; }
 
   struct TexLevel {
     int w = 0, h = 0;
@@ -69,14 +88,26 @@ class SoftwareDevice : public RenderDevice {
     bool rects = false;        // every pair of triangles is an upright rectangle
     float ymin = 0, ymax = 0;  // rows the draw can touch, so bands skip it at once
     IRect clip{};
+    IRect box{};       // pixels the draw can touch (inside its clip)
+    uint64_t key = 0;  // everything the draw shows, hashed
   };
+  struct Signature {
+    uint64_t key;
+    IRect box;
+    bool clearsMask;
+  };
+  void ComputeDamage();
+  void AddDamage(IRect r);
   std::shared_ptr<const TexEntry> Entry(const Texture& t);
-  void RunBand(int y0, int y1);
+  // Rasterises rows [y0, y1) between columns [x0, x1) from the cleared background up.
+  void RunBand(int y0, int y1, int x0, int x1);
   static void CompositeOver(uint32_t* row, int count, uint32_t opaque);
   bool IsUprightRect(const uint32_t* k) const;
   // With `rect`, (a, b, c) are three corners of an upright rectangle, drawn whole.
+  // Pixels outside columns [winX0, winX1) are left alone; inside them the result is the
+  // same as with the whole row drawn.
   void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
-                      bool rect);
+                      bool rect, int winX0, int winX1);
   void RunParallel(int bands, const std::function<void(int)>& fn);
 
   int width_, height_;
@@ -86,8 +117,13 @@ class SoftwareDevice : public RenderDevice {
   bool hasFrame_ = false;
   bool inFrame_ = false;
   bool frontToBack_ = false;
-  bool maskWritten_ = false, clearMask_ = false;
+  bool usesMask_ = false;
   uint64_t frameNo_ = 0;
+  bool damageTracking_ = true;
+  bool invalidated_ = true;
+  uint32_t lastClear_ = 0;
+  std::vector<Signature> lastSignatures_;
+  std::vector<DamageRect> damage_;
 
   std::vector<Cmd> cmds_;
   std::vector<Vertex> verts_;
