@@ -38,7 +38,10 @@ class AnimatorSystem {
     auto list = animators_;  // animators may wake or die in event callbacks
     for (auto& h : list)
       if (Animator* a = h.Get())
-        if (a->isActiveAndEnabled()) a->Tick(dt);
+        if (a->isActiveAndEnabled()) {
+          a->Tick(dt);
+          engine_.RequestFrame();  // a state's clip plays on (idle loops too)
+        }
     std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
   }
   Engine& engine_;

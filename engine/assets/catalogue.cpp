@@ -260,7 +260,10 @@ AsyncOperation<T> Catalogue::NewOperation(std::string_view request) {
   return AsyncOperation<T>(std::move(state));
 }
 
-void Catalogue::Enqueue(std::function<void()> work) { queue_.push_back(std::move(work)); }
+void Catalogue::Enqueue(std::function<void()> work) {
+  queue_.push_back(std::move(work));
+  engine_->RequestFrame();  // completes in the next frame's poll
+}
 
 void Catalogue::Poll() {
   // Only what was asked before this frame: a request made by a completion callback

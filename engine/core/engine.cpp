@@ -4,6 +4,7 @@
 #include <cassert>
 #include <chrono>
 #include <exception>
+#include <limits>
 
 #include "engine/core/log.h"
 
@@ -89,8 +90,33 @@ void Engine::RunHooks(Phase phase) {
 
 void Engine::PostNextFrame(std::function<void()> fn) { posted_.push_back(std::move(fn)); }
 
+void Engine::PassIdleTime(double seconds) {
+  if (seconds > 0) time_ += seconds;
+}
+
+double Engine::NextDueTime() const {
+  const double now = time_;
+  if (frameRequested_ || !posted_.empty() || !pendingLoads_.empty()) return now;
+  for (const Handle<Component>& h : behaviours_)
+    if (const Component* c = h.Get(); c && !c->started_ && c->isActiveAndEnabled()) return now;
+  double due = std::numeric_limits<double>::infinity();
+  for (const auto& [id, e] : routines_) {
+    Routine::HandleType leaf = e.root;
+    while (leaf.promise().child && !leaf.promise().child.promise().done) leaf = leaf.promise().child;
+    const RoutineWait& w = leaf.promise().wait;
+    if (w.kind == RoutineWait::Kind::Seconds)
+      due = std::min(due, w.until);
+    else
+      return now;  // the next frame, the end of one, or a condition looked at every frame
+  }
+  for (const auto& [seq, c] : calls_) due = std::min(due, c.due);
+  for (const auto& [when, h] : timedDestroys_) due = std::min(due, when);
+  return std::max(due, now);
+}
+
 void Engine::Step(float dt) {
   deltaTime_ = dt;
+  frameRequested_ = false;
   RunHooks(Phase::Poll);
   auto posted = std::move(posted_);
   posted_.clear();
@@ -414,13 +440,14 @@ void Engine::Cleanup() {
 void Engine::ScheduleCall(Component& owner, std::string name, float delay, float period,
                           std::function<void()> fn) {
   uint64_t seq = nextSeq_++;
-  calls_.emplace(seq, Call{seq, Handle<Component>(&owner), std::move(name), time_ + std::max(0.0f, delay), period,
-                           std::move(fn)});
+  calls_.emplace(seq, Call{seq, Handle<Component>(&owner), std::move(name), time_ + std::max(0.0f, delay),
+                           period, std::move(fn)});
 }
 
 void Engine::CancelCalls(const Component& owner, const std::string_view* name) {
   Handle<Component> h(const_cast<Component*>(&owner));
-  std::erase_if(calls_, [&](const auto& kv) { return kv.second.owner == h && (!name || kv.second.name == *name); });
+  std::erase_if(calls_,
+                [&](const auto& kv) { return kv.second.owner == h && (!name || kv.second.name == *name); });
 }
 
 bool Engine::HasCalls(const Component& owner, const std::string_view* name) const {
@@ -438,7 +465,8 @@ void Engine::RunCalls() {
       it = calls_.erase(it);
       continue;
     }
-    if (it->first < limit && it->second.due <= time_ + kTimeEpsilon) due.push_back({it->second.due, it->first});
+    if (it->first < limit && it->second.due <= time_ + kTimeEpsilon)
+      due.push_back({it->second.due, it->first});
     ++it;
   }
   std::sort(due.begin(), due.end());
@@ -447,7 +475,8 @@ void Engine::RunCalls() {
     if (it == calls_.end() || !it->second.owner) continue;
     auto fn = it->second.fn;
     if (it->second.period >= 0) {
-      it->second.due = std::max(it->second.due + it->second.period, time_ + (it->second.period > 0 ? 0.0 : 1e-9));
+      it->second.due =
+          std::max(it->second.due + it->second.period, time_ + (it->second.period > 0 ? 0.0 : 1e-9));
     } else {
       calls_.erase(it);
     }
@@ -645,7 +674,9 @@ float Value() {
   auto& g = Generator();
   return static_cast<float>(static_cast<double>(g() - g.min()) / static_cast<double>(g.max() - g.min()));
 }
-float Range(float minInclusive, float maxInclusive) { return minInclusive + (maxInclusive - minInclusive) * Value(); }
+float Range(float minInclusive, float maxInclusive) {
+  return minInclusive + (maxInclusive - minInclusive) * Value();
+}
 }  // namespace Random
 
 }  // namespace engine

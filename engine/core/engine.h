@@ -39,9 +39,9 @@ using SceneBuilder = std::function<void(Scene&)>;
 
 // Where in the frame a subsystem's work runs.
 enum class Phase {
-  Poll,        // platform events, finished loads and requests
-  Fixed,       // each fixed step, after the components' FixedUpdate: contacts and triggers
-  Input,       // pointer dispatch
+  Poll,   // platform events, finished loads and requests
+  Fixed,  // each fixed step, after the components' FixedUpdate: contacts and triggers
+  Input,  // pointer dispatch
   Tweens,
   Animators,
   EndOfFrame,  // after end-of-frame routines: layout before drawing
@@ -73,6 +73,21 @@ class Engine {
   // Game time at which the app started counting (for the millisecond tick).
   int64_t TickCount() const { return tickBase_ + static_cast<int64_t>(time_ * 1000.0); }
   void SetTickBase(int64_t ms) { tickBase_ = ms; }
+
+  // --- sleeping while nothing is due ---
+  // A subsystem or component with work for the next frame (a running tween, animation,
+  // particle, video, load or request, a held pointer) calls RequestFrame during a step.
+  void RequestFrame() { frameRequested_ = true; }
+  // The game time at which the next frame has work: time() when something asked for a
+  // frame, a scene load or posted work waits, a component has not started or a routine
+  // waits for a frame or a condition; otherwise the earliest delayed call, timed routine
+  // wait or timed destroy; infinity when nothing is scheduled at all. The desktop loop
+  // sleeps until then unless input comes or the last frame changed the picture.
+  double NextDueTime() const;
+  // Moves the clock on by `seconds` in which no frame was run because nothing was due
+  // (the desktop loop slept): game time keeps up with real time, delta time and the fixed
+  // steps of the next frame stay those of one frame.
+  void PassIdleTime(double seconds);
 
   // --- subsystems ---
   int AddHook(Phase phase, std::function<void()> fn);
@@ -196,6 +211,7 @@ class Engine {
   bool inEndOfFrame_ = false;
   bool shuttingDown_ = false;
   int64_t tickBase_ = 0;
+  bool frameRequested_ = false;
 
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;

@@ -166,6 +166,9 @@ void InputSystem::Poll() {
         break;
     }
   }
+  // A held finger or key is input going on (a hold that turns into a drag after a delay,
+  // the last frame's releases still to be seen): frames keep coming.
+  if (!touches_.empty() || !held_.empty() || !events.empty()) engine_.RequestFrame();
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -62,6 +62,7 @@ bool CurlPump::Remove(CurlEasy* easy) {
 
 void CurlPump::Poll() {
   if (transfers_.empty()) return;
+  engine_->RequestFrame();  // answers are pumped once a frame
   auto* multi = static_cast<CURLM*>(multi_);
   int running = 0;
   curl_multi_perform(multi, &running);

@@ -87,6 +87,7 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Update() {
   float dt = Time::deltaTime();
+  if (isPlaying()) Engine::Current().RequestFrame();
   if (playing_) {
     cycleTime_ += dt;
     // Bursts due in this frame, in their order.

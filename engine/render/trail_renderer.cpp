@@ -14,6 +14,7 @@ void TrailRenderer::DropOld(double now) {
 void TrailRenderer::LateUpdate() {
   double now = Time::time();
   DropOld(now);
+  if (!points_.empty()) Engine::Current().RequestFrame();  // the ribbon fades with time
   if (!emitting) return;
   Vec3 p = transform().position();
   if (points_.empty() || Vec3::Distance(points_.back().position, p) >= minVertexDistance)

@@ -128,6 +128,7 @@ class Manager {
     Hold(r);
     records_.emplace(r.id, std::move(rec));
     top_.push_back(&r);
+    engine_.RequestFrame();  // made after this frame's pass: it starts in the next
     return r;
   }
 
@@ -419,6 +420,12 @@ class Manager {
     late_.clear();
     inPass_ = false;
     Compact();
+    // A tween still running needs the next frame (the desktop loop sleeps otherwise).
+    for (Record* r : top_)
+      if (!r->killed && !r->paused && !r->complete) {
+        engine_.RequestFrame();
+        break;
+      }
   }
 
   void Advance(Record& r, double advance) {

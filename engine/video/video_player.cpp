@@ -34,7 +34,10 @@ void VideoPlayer::EnsureHook() {
   Handle<VideoPlayer> self(this);
   hookEngine_ = &Engine::Current();
   hook_ = hookEngine_->AddHook(Phase::Poll, [self] {
-    if (VideoPlayer* p = self.Get()) p->Poll();
+    if (VideoPlayer* p = self.Get()) {
+      p->Poll();
+      if (p->isPlaying()) Engine::Current().RequestFrame();
+    }
   });
 }
 

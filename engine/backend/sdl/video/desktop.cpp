@@ -4,13 +4,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/backend/sdl/video/sdl_services.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/system.h"
 #include "engine/render/renderer.h"
 #include "engine/render/software_device.h"
 
@@ -18,8 +23,16 @@ namespace engine {
 
 namespace {
 
-// The window shows the software frame: one streaming texture uploaded per frame, so the
-// window and headless runs draw exactly the same pixels.
+// The window shows the software frame, so the window and headless runs draw exactly the
+// same pixels. Only the rectangles a frame damaged are sent on, and a frame that changed
+// nothing is neither uploaded nor presented. Two ways to the screen:
+//  - the window surface: the damaged rectangles are converted into the window's own
+//    buffer and only they are sent to the display. Without a GPU this costs the least CPU
+//    and memory: no GL context, no second copy of the frame in a texture, no full-frame
+//    copy per present.
+//  - an accelerated renderer: the damaged rectangles are uploaded into a streaming
+//    texture that the GPU draws to the window; where a real GPU exists the copy and the
+//    present cost the CPU next to nothing and follow vsync.
 class SdlWindowDevice : public SoftwareDevice {
  public:
   SdlWindowDevice(SDL_Window* window, SDL_Renderer* renderer, int width, int height)
@@ -29,8 +42,43 @@ class SdlWindowDevice : public SoftwareDevice {
   }
   void EndFrame() override {
     SoftwareDevice::EndFrame();
+    if (!lastDamage().empty()) Present(lastDamage());
+  }
+  // The window's contents were lost (exposed, shown again): the last frame is sent whole.
+  void PresentAll() {
+    if (framePixels()) Present({{0, 0, width(), height()}});
+  }
+  bool presented() const { return presented_; }
+
+ private:
+  void Present(const std::vector<DamageRect>& damage) {
     const uint8_t* px = framePixels();
     if (!px) return;
+    // Damage is counted from the bottom row; the frame and the window count from the top.
+    auto sdlRect = [&](const DamageRect& d) {
+      return SDL_Rect{d.x0, height() - d.y1, d.width(), d.height()};
+    };
+    auto source = [&](const SDL_Rect& r) { return px + (static_cast<size_t>(r.y) * width() + r.x) * 4; };
+    if (!renderer_) {
+      SDL_Surface* surface = SDL_GetWindowSurface(window_);
+      // A window being resized may not match the frame yet; the next frame is drawn whole.
+      if (!surface || surface->w != width() || surface->h != height()) {
+        InvalidateAll();
+        return;
+      }
+      std::vector<SDL_Rect> rects;
+      for (const DamageRect& d : damage) {
+        SDL_Rect r = sdlRect(d);
+        uint8_t* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
+                       static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
+        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGBA32, source(r), width() * 4, surface->format->format,
+                          dst, surface->pitch);
+        rects.push_back(r);
+      }
+      SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+      presented_ = true;
+      return;
+    }
     if (!texture_ || texW_ != width() || texH_ != height()) {
       if (texture_) SDL_DestroyTexture(texture_);
       texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, width(),
@@ -41,18 +89,24 @@ class SdlWindowDevice : public SoftwareDevice {
         log::Error(std::string("Could not create the window texture: ") + SDL_GetError());
         return;
       }
+      SDL_UpdateTexture(texture_, nullptr, px, width() * 4);
+    } else {
+      for (const DamageRect& d : damage) {
+        SDL_Rect r = sdlRect(d);
+        SDL_UpdateTexture(texture_, &r, source(r), width() * 4);
+      }
     }
-    SDL_UpdateTexture(texture_, nullptr, px, width() * 4);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    presented_ = true;
   }
 
- private:
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_;  // null: the window surface
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
+  bool presented_ = false;
 };
 
 // The engine service and the process default share one instance (one font cache).
@@ -238,7 +292,40 @@ bool SaveScreenshotPng(const std::string& path) {
   return ok;
 }
 
+namespace {
+
+// Whether a GL renderer runs on a real GPU: a software rasteriser behind GL (what a
+// machine without one, or a virtual display, gives) costs more CPU and memory than the
+// window surface.
+bool OnRealGpu(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) return false;
+  std::string name = info.name ? info.name : "";
+  if (name.rfind("opengl", 0) != 0) return true;  // another accelerated backend
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* gl = getString ? getString(0x1F01) : nullptr;  // GL_RENDERER
+  std::string what = gl ? reinterpret_cast<const char*>(gl) : "";
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software", "software"})
+    if (what.find(soft) != std::string::npos) return false;
+  return !what.empty();
+}
+
+// A render node is where a GPU shows itself; without one no GL context is tried at all
+// (creating one loads a software rasteriser, slow to start and heavy to keep).
+bool HasRenderNode() {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
+  const bool timings = Settings::Instance().GetBool("timings", false);
+  // The window surface is kept as plain memory; SDL is not to put a renderer behind it.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::Error(std::string("Could not open the display: ") + SDL_GetError());
     return 1;
@@ -251,55 +338,119 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
-  Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, rflags);
-  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer) {
-    log::Error(std::string("Could not create a renderer: ") + SDL_GetError());
+  // "gpu" or "surface" force a way to the screen; otherwise the GPU where there is one.
+  const std::string present = Settings::Instance().Get("present", "auto");
+  SDL_Renderer* sdlRenderer = nullptr;
+  if (present == "gpu" || (present != "surface" && HasRenderNode())) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    sdlRenderer = SDL_CreateRenderer(window, -1, rflags);
+    if (sdlRenderer && present != "gpu" && !OnRealGpu(sdlRenderer)) {
+      SDL_DestroyRenderer(sdlRenderer);
+      sdlRenderer = nullptr;
+    }
+  }
+  int w = options.width, h = options.height;
+  if (sdlRenderer) {
+    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+    w = surface->w, h = surface->h;
+  } else {
+    log::Error(std::string("Could not draw to the window: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 1;
   }
-  int w = options.width, h = options.height;
-  SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+  log::Info(std::string("Presenting through ") + (sdlRenderer ? "the GPU renderer" : "the window surface"));
+  auto outputSize = [&](int& ow, int& oh) {
+    if (sdlRenderer)
+      SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+    else
+      SDL_GetWindowSize(window, &ow, &oh);
+  };
   Screen::SetSize(w, h);
   auto device = std::make_shared<SdlWindowDevice>(window, sdlRenderer, w, h);
   Renderer& renderer = Renderer::Install(engine, device);
   renderer.drawEveryFrame = true;
 
+  // Frames come at most as often as the display shows them (the app may ask for more).
+  int refresh = 60;
+  if (SDL_DisplayMode mode;
+      SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+    refresh = mode.refresh_rate;
   const Uint64 freq = SDL_GetPerformanceFrequency();
+  auto seconds = [&](Uint64 a, Uint64 b) { return static_cast<double>(b - a) / static_cast<double>(freq); };
   Uint64 last = SDL_GetPerformanceCounter();
-  bool running = true;
   int frames = 0;
+  bool firstShown = false;
+  std::string sceneShown;
   EventPump pump;
   InputSystem::Get().ClearQuit();
-  while (running) {
+  auto handle = [&](const SDL_Event& ev) {
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
+         ev.window.event == SDL_WINDOWEVENT_RESTORED)) {
+      device->PresentAll();
+      return;
+    }
+    pump.Forward(ev, window);
+  };
+  for (;;) {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev)) pump.Forward(ev, window);
+    while (SDL_PollEvent(&ev)) handle(ev);
     // The window was closed, or the app asked to end (the quit is seen at once).
     if (InputSystem::Get().quitRequested()) break;
-    SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
+    outputSize(w, h);
     if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
 
-    // At most targetFrameRate frames a second, whether or not vsync holds us back.
-    double minFrame = engine.targetFrameRate > 0 ? 1.0 / engine.targetFrameRate : 0.0;
+    double fps = engine.targetFrameRate > 0 ? std::min(engine.targetFrameRate, refresh) : refresh;
+    double minFrame = 1.0 / fps;
     Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = static_cast<double>(now - last) / freq;
+    double elapsed = seconds(last, now);
     if (elapsed < minFrame) {
       SDL_Delay(static_cast<Uint32>((minFrame - elapsed) * 1000.0));
       now = SDL_GetPerformanceCounter();
-      elapsed = static_cast<double>(now - last) / freq;
+      elapsed = seconds(last, now);
     }
     last = now;
     // A long stall (a breakpoint, a dragged window) counts as one slow frame.
     engine.Step(static_cast<float>(std::min(elapsed, 0.1)));
     ++frames;
-    if (options.maxFrames > 0 && frames >= options.maxFrames) running = false;
+    if (timings) {
+      if (!firstShown && device->presented()) {
+        firstShown = true;
+        std::printf("timing: first frame presented %.3f s after launch\n",
+                    system::SecondsSinceProcessStart());
+      }
+      if (engine.activeScene().name() != sceneShown) {
+        sceneShown = engine.activeScene().name();
+        std::printf("timing: scene %s at %.3f s after launch, %.3f s of game time\n", sceneShown.c_str(),
+                    system::SecondsSinceProcessStart(), engine.time());
+      }
+      std::fflush(stdout);
+    }
+    if (options.maxFrames > 0 && frames >= options.maxFrames) break;
+
+    // Nothing changed on screen and nothing is due: sleep until input comes or the next
+    // delayed call, timed wait or timed destroy is due. The slept time is handed to the
+    // clock as idle time, so the next frame's delta time is a frame's.
+    if (!device->lastDamage().empty()) continue;
+    double wait = engine.NextDueTime() - engine.time();
+    if (wait <= minFrame) continue;
+    // Bounded, so work that no subsystem announced is still looked at now and then.
+    constexpr double kMaxSleep = 0.5;
+    int ms = static_cast<int>(std::min(wait - minFrame, kMaxSleep) * 1000.0);
+    if (ms <= 0) continue;
+    Uint64 sleepStart = SDL_GetPerformanceCounter();
+    bool woken = SDL_WaitEventTimeout(&ev, ms) == 1;
+    double slept = seconds(sleepStart, SDL_GetPerformanceCounter());
+    engine.PassIdleTime(slept);
+    last += static_cast<Uint64>(slept * static_cast<double>(freq));
+    if (woken) handle(ev);
   }
   if (!options.screenshotPath.empty()) SaveScreenshotPng(options.screenshotPath);
   renderer.SetDevice(nullptr);
   device.reset();
-  SDL_DestroyRenderer(sdlRenderer);
+  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
   SDL_DestroyWindow(window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return 0;
