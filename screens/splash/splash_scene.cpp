@@ -94,6 +94,11 @@ void BuildSplashScreenScene(engine::Scene&) {
   auto& statusText = Ui::AddText(status, "", 30, kInk);
   statusText.alignment = engine::TextAnchor::MiddleLeft;
 
+  // The panels start hidden: the first frame is drawn before any Start runs.
+  loading.SetActive(false);
+  retry.SetActive(false);
+  obbPanel.SetActive(false);
+
   canvas.AddComponent<engine::Animator>().controller = LogoController();
   auto& splash = canvas.AddComponent<SplashScreenHandler>();
   splash.loadingPanel = loading.handle();

@@ -36,6 +36,14 @@ class SplashTest : public Zentaly::Testing::AppTest {
   int mainLoads_ = 0;
 };
 
+TEST_F(SplashTest, TheFirstDrawnFrameShowsNoneOfTheHiddenPanels) {
+  // One frame has run: the scene was built and drawn, and no Start has hidden anything yet.
+  ASSERT_EQ(app().engine().frameCount(), 1u);
+  for (const char* panel : {"RetryPanel", "ObbDownloadPanel", "LoadingPanel"})
+    EXPECT_EQ(app().Find(panel), nullptr) << panel << " is drawn in the first frame";
+  EXPECT_NE(app().Find("Logo"), nullptr);
+}
+
 TEST_F(SplashTest, ALoadThatEndsFirstWaitsForTheLogoThenShowsPleaseWaitAndOpensTheMainScreenOnce) {
   SplashScreenHandler* splash = SplashScreenHandler::Instance();
   ASSERT_NE(splash, nullptr);
