@@ -114,6 +114,7 @@ BENCHMARK(BM_RenderBusySceneWithBackground)
 //  0: a still frame (nothing changed: nothing is rasterised);
 //  1: one 384 px picture moving 7 px a frame across it (its old and new place are drawn);
 //  2: the same moving picture with the whole frame drawn each time, for comparison.
+// Second argument: rasterizer threads (0: the default; with 1 the CPU time is all the work).
 void BM_WindowFrame(benchmark::State& state) {
   log::SetQuiet(true);
   Engine engine;
@@ -126,7 +127,7 @@ void BM_WindowFrame(benchmark::State& state) {
   sr.SetSortingOrder(50);
   Renderer& renderer = *Renderer::Get();
   renderer.drawEveryFrame = true;
-  auto device = std::make_shared<SoftwareDevice>(1920, 1080);
+  auto device = std::make_shared<SoftwareDevice>(1920, 1080, static_cast<int>(state.range(1)));
   device->SetDamageTracking(state.range(0) != 2);
   renderer.SetDevice(device);
   renderer.Render();
@@ -141,6 +142,10 @@ void BM_WindowFrame(benchmark::State& state) {
   }
   state.SetLabel(state.range(0) == 0 ? "still" : state.range(0) == 1 ? "one picture moves" : "full redraw");
 }
-BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(1.0)->UseRealTime();
+BENCHMARK(BM_WindowFrame)
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->UseRealTime();
 
 }  // namespace

@@ -331,8 +331,15 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     return 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        options.width, options.height, flags);
+  // A full-screen window starts at the display's size, so it covers the display also where
+  // no window manager makes it full screen (a kiosk, a virtual display).
+  int width = options.width, height = options.height;
+  SDL_DisplayMode desktopMode;
+  if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktopMode) == 0)
+    width = desktopMode.w, height = desktopMode.h;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), options.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED,
+                       options.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     log::Error(std::string("Could not open the window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
