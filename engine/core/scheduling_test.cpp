@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,58 @@ TEST_F(SchedulingTest, SceneLoadCompletesOnALaterFrameAndKeepsPersistentObjects)
   EXPECT_EQ(engine.activeScene().name(), "Next");
   EXPECT_NE(engine.FindObject("FromNext"), nullptr);
   EXPECT_NE(engine.FindObject("keeper"), nullptr);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Waiter : public Component {
+ public:
+  Routine Seconds(float s) { co_await Wait(s); }
+  Routine Frame() { co_await NextFrame(); }
+  Routine Condition() {
+    co_await WaitUntil([] { return false; });
+  }
+};
+
+// What the desktop loop sleeps on: the next time anything has work.
+TEST_F(SchedulingTest, TheNextDueTimeIsTheEarliestWorkAndNowForAnythingLookedAtEveryFrame) {
+  Frames(1);  // the caller has started
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(engine.NextDueTime(), inf) << "nothing scheduled";
+  Waiter& w = engine.NewObject("waiter").AddComponent<Waiter>();
+  EXPECT_EQ(engine.NextDueTime(), engine.time()) << "a component that has not started";
+  Frames(1);
+  const double t = engine.time();
+  caller.Invoke("A", 2.0f, &Caller::A);
+  w.StartRoutine(w.Seconds(1.5f));
+  EXPECT_NEAR(engine.NextDueTime(), t + 1.5, 1e-6) << "the timed wait comes before the call";
+  engine.Destroy(&engine.NewObject("doomed"), 0.5f);
+  EXPECT_NEAR(engine.NextDueTime(), t + 0.5, 1e-6) << "a timed destroy";
+  for (auto start : {&Waiter::Frame, &Waiter::Condition}) {
+    RoutineId id = w.StartRoutine((w.*start)());
+    EXPECT_EQ(engine.NextDueTime(), engine.time());
+    w.StopRoutine(id);
+  }
+  engine.RequestFrame();
+  EXPECT_EQ(engine.NextDueTime(), engine.time());
+  Frames(1);
+  EXPECT_GT(engine.NextDueTime(), engine.time()) << "a request lasts one frame";
+}
+
+TEST_F(SchedulingTest, IdleTimeMovesTheClockWithoutAFrameAndTheDueCallRunsInTheNextOne) {
+  caller.Invoke("A", 2.0f, &Caller::A);
+  Frames(1);
+  const uint64_t frame = engine.frameCount();
+  engine.PassIdleTime(engine.NextDueTime() - engine.time());
+  EXPECT_EQ(engine.frameCount(), frame);
+  EXPECT_TRUE(caller.log.empty());
+  Frames(1);
+  EXPECT_EQ(caller.log, (std::vector<std::string>{"A@" + std::to_string(frame + 1)}));
+  EXPECT_FLOAT_EQ(engine.deltaTime(), 1 / 60.f) << "the frame after a sleep is one frame long";
 }
 
 }  // namespace
