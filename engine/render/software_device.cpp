@@ -686,8 +686,13 @@ void SoftwareDevice::EndFrame() {
   // draw crossing them is applied. Damaged rectangles never overlap, so bands of different
   // rectangles may run at once.
   std::vector<IRect> jobs;
+  const bool whole = damage_.size() == 1 && damage_[0].width() == width_ && damage_[0].height() == height_;
+  const int threads = static_cast<int>(workers_.size()) + 1;
   for (const DamageRect& d : damage_) {
+    // A small rectangle is cut only into enough bands to keep the threads busy: each band
+    // sets up every draw crossing it again.
     int rows = d.y1 - d.y0, bands = std::max(1, rows / kBandRows);
+    if (!whole) bands = std::min(bands, threads * 2);
     for (int i = 0; i < bands; ++i)
       jobs.push_back({d.x0, d.y0 + rows * i / bands, d.x1, d.y0 + rows * (i + 1) / bands});
   }
