@@ -18,6 +18,7 @@
 #include "engine/core/screen.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
+#include "games/counting/counting.h"
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
@@ -85,6 +86,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Sorting::RegisterSortingTemplates();
   Zentaly::Games::Words::RegisterWordsTemplates();
   Zentaly::Games::Questions::RegisterQuestionsTemplates();
+  Zentaly::Games::Counting::RegisterCountingTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

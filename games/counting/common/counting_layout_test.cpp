@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "engine/core/screen.h"
+#include "games/counting/balls_position/balls_position.h"
+#include "games/counting/common/counting_test_support.h"
+#include "games/counting/count_the_bird/count_the_bird.h"
+#include "games/counting/count_the_fish/count_the_fish.h"
+
+namespace Zentaly::Games::Counting {
+namespace {
+
+// Every piece a child must see or touch, at the moment the question stands.
+struct LayoutCase {
+  const char* gameName;
+  // True once the question stands; fills the objects to check.
+  std::function<bool(engine::testing::HeadlessApp&, std::vector<engine::Object*>&)> ready;
+};
+
+template <class Game>
+Game* Find(engine::testing::HeadlessApp& app) {
+  return app.FindComponent<Game>();
+}
+
+const LayoutCase kCases[] = {
+    {"CountTheBird",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<CountTheBird>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->numberBubbleGameObj.Get(), game->quesCanvas.Get()};
+       for (auto& b : game->birds()) out.push_back(b.Get());
+       return true;
+     }},
+    {"CountTheFish",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<CountTheFish>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->bowl.Get(), game->item.Get(), game->countText.Get(), game->questiontText.Get()};
+       return true;
+     }},
+    {"BallsPosition",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<BallsPosition>(app);
+       if (!game || !game->asked()) return false;
+       out = {&game->object()};
+       return true;
+     }},
+};
+
+struct ScreenCase {
+  int width, height;
+  const char* name;
+};
+
+class CountingLayoutTest : public Testing::AppTest,
+                           public ::testing::WithParamInterface<std::tuple<LayoutCase, ScreenCase>> {};
+
+TEST_P(CountingLayoutTest, EveryPieceIsInTheViewAndClearOfTheBackButton) {
+  const auto& [c, screen] = GetParam();
+  // The list is walked at the app's own screen; the game is played at the case's.
+  ASSERT_TRUE(OpenGame("NumbersAndCounting", c.gameName));
+  engine::Screen::SetSize(screen.width, screen.height);
+  std::vector<engine::Object*> pieces;
+  ASSERT_TRUE(app().RunUntil([&] { return c.ready(app(), pieces); }, 15));
+  app().StepSeconds(1.0f);  // the last piece has grown to its size
+  Screenshot(std::string("layout_") + c.gameName + "_" + screen.name);
+  for (engine::Object* p : pieces) {
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), *p)) << p->name();
+  }
+  engine::Screen::SetSize(1920, 1080);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CountingLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(ScreenCase{1920, 1080, "16x9"},
+                                                              ScreenCase{1440, 1080, "4x3"})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).gameName) + "_" +
+                                  std::get<1>(info.param).name;
+                         });
+
+}  // namespace
+}  // namespace Zentaly::Games::Counting

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace Zentaly::Games::Counting {
+
+// Registers every template of the counting games under the label "GamePrefab"; the app
+// calls it once at start-up.
+void RegisterCountingTemplates();
+
+// One per game folder, called by RegisterCountingTemplates.
+void RegisterCountTheBirdTemplates();
+void RegisterCountTheFishTemplate();
+void RegisterBallsPositionTemplate();
+
+}  // namespace Zentaly::Games::Counting
