@@ -89,7 +89,6 @@ TEST_F(CountTheBirdTest, CountsTheBirdsOnEveryLevelToVictoryAndBackToTheList) {
       // A wrong tap, then the right one while the first still wiggles: the wiggle ends
       // with the bubbles closed, so the wrong bubble cannot answer while the level leaves.
       app().Tap(*wrong);
-      app().Step(8);
       size_t mark = Played().size();
       app().Tap(*right);
       app().StepSeconds(0.6f);
