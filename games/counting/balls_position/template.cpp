@@ -13,16 +13,12 @@ namespace {
 
 constexpr const char* TemplateId = "Games/Counting/BallsPosition";
 constexpr float BallRadius = 1.2f;  // of the 2.56-unit round picture
-const engine::Vec3 HandFingerOffset{0, -3.0f, 0};
 const char* const kColours[] = {"Blue", "Green", "Orange", "Purple", "Pink", "Yellow", "Blue", "Green"};
 
 void BuildBallsPosition(engine::TemplateBuilder& t) {
   auto root = t.Root("BallsPosition");
   root.Child("Background").Sprite("Common/Backgrounds/Meadow", "Default", -20);
-  // The game puts the hand on the asked ball itself; its finger then points at the ball's
-  // lower edge, so the number stays readable under it.
   auto hand = AddHand(root);
-  hand.Object().GetChild(0)->GetChild(0)->transform().SetLocalPosition(HandFingerOffset);
   auto balls = root.Child("Balls");
   for (int i = 0; i < 8; ++i) {
     auto ball = balls.Child("Ball_" + std::to_string(i + 1)).Scale(0);
