@@ -22,6 +22,7 @@
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
+#include "games/patterns/patterns.h"
 #include "games/questions/questions.h"
 #include "games/sorting/sorting.h"
 #include "games/words/words.h"
@@ -87,6 +88,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Words::RegisterWordsTemplates();
   Zentaly::Games::Questions::RegisterQuestionsTemplates();
   Zentaly::Games::Counting::RegisterCountingTemplates();
+  Zentaly::Games::Patterns::RegisterPatternsTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

@@ -184,10 +184,12 @@ bool AppTest::OpenCategory(const std::string& listFile) {
   return true;
 }
 
-GameButtonHandler* AppTest::ScrollToEntry(const std::string& gameName) {
+GameButtonHandler* AppTest::ScrollToEntry(const std::string& gameName, const std::string& prefabName) {
   auto find = [&]() -> GameButtonHandler* {
     for (auto* b : app().engine().FindComponents<GameButtonHandler>())
-      if (b->gameData().GameName == gameName && b->button) return b;
+      if (b->gameData().GameName == gameName && b->button &&
+          (prefabName.empty() || b->gameData().PrefabName == prefabName))
+        return b;
     return nullptr;
   };
   for (int swipes = 0; swipes <= kMaxSwipes; ++swipes) {
@@ -206,8 +208,8 @@ GameButtonHandler* AppTest::ScrollToEntry(const std::string& gameName) {
   return nullptr;
 }
 
-bool AppTest::OpenFromList(const std::string& gameName) {
-  GameButtonHandler* entry = ScrollToEntry(gameName);
+bool AppTest::OpenFromList(const std::string& gameName, const std::string& prefabName) {
+  GameButtonHandler* entry = ScrollToEntry(gameName, prefabName);
   if (!entry) return false;
   app().Tap(entry->button->object());
   return app().RunUntil(
@@ -218,8 +220,9 @@ bool AppTest::OpenFromList(const std::string& gameName) {
       8);
 }
 
-bool AppTest::OpenGame(const std::string& listFile, const std::string& gameName) {
-  return OpenCategory(listFile) && OpenFromList(gameName);
+bool AppTest::OpenGame(const std::string& listFile, const std::string& gameName,
+                       const std::string& prefabName) {
+  return OpenCategory(listFile) && OpenFromList(gameName, prefabName);
 }
 
 bool AppTest::ReturnsToList(float seconds) {

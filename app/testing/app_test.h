@@ -85,13 +85,15 @@ class AppTest : public ::testing::Test {
   // From the main screen: the category list, then the category that opens `listFile`
   // ("Matching", "Memory", ...), swiping the row until its button is in view.
   bool OpenCategory(const std::string& listFile);
-  // On the game list: swipes the row until the entry that plays `gameName` is in view.
-  MainApp::GameSelection::GameButtonHandler* ScrollToEntry(const std::string& gameName);
+  // On the game list: swipes the row until the entry that plays `gameName` is in view (the
+  // one of template `prefabName` where several templates answer to one name).
+  MainApp::GameSelection::GameButtonHandler* ScrollToEntry(const std::string& gameName,
+                                                           const std::string& prefabName = "");
   // On the game list: scrolls to the entry and taps it; true at the frame the game scene has
   // opened (`GameLoader::Instance()->game()` is the game, its pictures may still be coming).
-  bool OpenFromList(const std::string& gameName);
+  bool OpenFromList(const std::string& gameName, const std::string& prefabName = "");
   // From the main screen: the category of `listFile`, then its entry `gameName`.
-  bool OpenGame(const std::string& listFile, const std::string& gameName);
+  bool OpenGame(const std::string& listFile, const std::string& gameName, const std::string& prefabName = "");
   // Waits for the game to hand back to its list (after the victory or the back button).
   bool ReturnsToList(float seconds = 15);
   // Leaves the game by the back key and waits for the list.

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Zentaly::Games::Patterns {
+
+// Registers every template of the pattern games under the label "GamePrefab"; the app calls
+// it once at start-up.
+void RegisterPatternsTemplates();
+
+void RegisterBeadPatternTemplates();
+void RegisterBeadNecklacePatternTemplates();
+
+}  // namespace Zentaly::Games::Patterns
