@@ -3,7 +3,6 @@
 #include "core/audio/audio_handler.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"
-#include "core/tutorial/shuffle_handler.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,18 +14,14 @@ namespace tween = engine::tween;
 using MainApp::GamePlay::GameLoader;
 
 namespace {
-constexpr int OptionOrder = 25;
-constexpr int DragOrder = 30;
 constexpr float ScaleTime = 0.25f;
 constexpr float ThreadTime = 0.5f;
-constexpr float ReturnTime = 0.25f;
 constexpr float InstructionDelay = 1.75f;
 constexpr float GhostDelay = 2.5f;
 constexpr float PulseTime = 0.2f;
 constexpr float Pulse = 1.2f;
 constexpr float OutDelay = 1.2f;
 constexpr float NextLevelDelay = 2.0f;
-constexpr float OtherSideX = 3.45f;
 constexpr engine::Vec3 Zero{0, 0, 0};
 
 void Show(const engine::Handle<engine::Object>& obj, bool on) {
@@ -36,39 +31,19 @@ void Show(const engine::Handle<engine::Object>& obj, bool on) {
 
 void BeadNecklacePattern::Start() {
   PrepareHand(0.3f);
-  if (GameLoader* host = GameLoader::Instance()) {
-    if (host->GameName() == "BeadsPattern1") GAME_TYPE = 0;
-    if (host->GameName() == "BeadsPattern2") GAME_TYPE = 1;
-  }
+  ReadGameType();
   ActivateLevel();
-  if (AllPatternImages.empty() || optionTrayArray_.size() < displayTrayArray_.size() ||
-      displayTrayArray_.size() < targetTrayArray_.size() || targetTrayArray_.empty()) {
-    engine::log::Error("Bead necklace: template without its beads");
-    endGame();
-    return;
-  }
+  if (!TraysUsable(1)) return;
   ResetGame();
   SetQuestion();
 }
 
 void BeadNecklacePattern::ActivateLevel() {
-  if (GAME_TYPE == 1 && TargetTray) {
-    engine::Vec3 p = TargetTray->transform().position();
-    TargetTray->transform().SetPosition({OtherSideX, p.y, 0});
-  }
-  for (int i = 0; OptionTray && i < OptionTray->childCount(); ++i) {
-    engine::Object* option = OptionTray->GetChild(i);
-    optionTrayArray_.emplace_back(option);
-    if (auto* r = option->GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(OptionOrder);
-    auto* drag = option->GetComponent<DragDropHandler>();
-    if (!drag) drag = &option->AddComponent<DragDropHandler>();
-    drag->OnBeginDrag.Add(*this, &BeadNecklacePattern::ObjectClicked);
-    drag->OnCompleteDrag.Add(*this, &BeadNecklacePattern::CheckIfMatched);
-  }
-  for (int i = 0; TargetTray && i < TargetTray->childCount(); ++i)
-    targetTrayArray_.emplace_back(TargetTray->GetChild(i));
-  for (int i = 0; DisplayTray && i < DisplayTray->childCount(); ++i)
-    displayTrayArray_.emplace_back(DisplayTray->GetChild(i));
+  CollectTrays();
+  // The necklace's beads also turn to the slot's angle while dragged.
+  for (auto& option : optionTrayArray_)
+    if (auto* drag = option->GetComponent<DragDropHandler>())
+      drag->OnBeginDrag.Add(*this, &BeadNecklacePattern::BeadClicked);
   if (!displayTrayArray_.empty()) DisplayScale = displayTrayArray_.front()->transform().localScale();
   if (!targetTrayArray_.empty()) TargetScale = targetTrayArray_.front()->transform().localScale();
 }
@@ -104,12 +79,7 @@ void BeadNecklacePattern::SetQuestion() {
 }
 
 void BeadNecklacePattern::SetSprites() {
-  ShuffleHandler::Shuffle(SelectedSprites);
-  for (size_t i = 0; i < optionTrayArray_.size(); ++i) {
-    Show(optionTrayArray_[i], true);
-    if (auto* r = Renderer(optionTrayArray_[i])) r->sprite = SelectedSprites[i];
-  }
-  ShuffleHandler::Shuffle(SelectedSprites);
+  DealSprites(SelectedSprites);
   for (size_t j = 0; j < displayTrayArray_.size(); ++j) {
     Show(displayTrayArray_[j], true);
     if (auto* r = Renderer(displayTrayArray_[j])) r->sprite = SelectedSprites[j];
@@ -180,12 +150,7 @@ void BeadNecklacePattern::PlayInstruction() {
   if (ActivityCount_ == 0) checkAnsForTut();
 }
 
-void BeadNecklacePattern::ObjectClicked(engine::Object& obj, engine::Vec3) {
-  if (auto* r = obj.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(DragOrder);
-  SelectedObject = obj.handle();
-  SelectedObjectPosition = obj.transform().position();
-  SelectedObjectScale = obj.transform().localScale();
-  obj.transform().SetLocalScale(targetTrayArray_.front()->transform().localScale());
+void BeadNecklacePattern::BeadClicked(engine::Object& obj, engine::Vec3) {
   if (beadCount_ < static_cast<int>(targetTrayArray_.size()))
     obj.transform().SetRotation(targetTrayArray_[beadCount_]->transform().rotation());
 }
@@ -208,22 +173,14 @@ void BeadNecklacePattern::CheckIfMatched(engine::Object& obj, engine::Vec3 pos) 
     return;
   }
   if (auto* audio = AudioHandler::Instance()) audio->PlayRandomWrongSound();
-  BackToPosition();
+  BeadBack();
 }
 
 void BeadNecklacePattern::ObjectPlaced() {
   if (!SelectedObject || !isPatternMatched) return;
   killTweens();
-  if (auto* r = Renderer(targetTrayArray_[beadCount_])) {
-    r->sprite = Renderer(SelectedObject)->sprite;
-    r->color = {1, 1, 1, 1};
-  }
-  Show(SelectedObject, false);
-  SelectedObject->transform().SetLocalScale(SelectedObjectScale);
-  SelectedObject->transform().SetLocalPosition(positionStored);
   SelectedObject->transform().SetLocalEulerAngles(Zero);
-  isPatternMatched = false;
-  ++beadCount_;
+  StowPlacedBead();
   if (RefImage) {
     engine::Destroy(RefImage.Get());
     RefImage = {};
@@ -236,12 +193,9 @@ void BeadNecklacePattern::ObjectPlaced() {
   generateReference();
 }
 
-void BeadNecklacePattern::BackToPosition() {
-  if (!SelectedObject) return;
-  SelectedObject->transform().SetLocalEulerAngles(Zero);
-  tween::Move(*this, SelectedObject, SelectedObjectPosition, ReturnTime)
-      .OnComplete(&BeadNecklacePattern::ActivateCollider);
-  tween::Scale(*this, SelectedObject, SelectedObjectScale, ReturnTime);
+void BeadNecklacePattern::BeadBack() {
+  if (SelectedObject) SelectedObject->transform().SetLocalEulerAngles(Zero);
+  BackToPosition();
 }
 
 void BeadNecklacePattern::SwitchActivity() {

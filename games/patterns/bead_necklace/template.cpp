@@ -6,6 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "games/patterns/bead_necklace/bead_necklace_pattern.h"
 #include "games/patterns/common/bead_art.h"
+#include "games/patterns/common/bead_template.h"
 #include "games/patterns/patterns.h"
 
 namespace Zentaly::Games::Patterns {
@@ -13,16 +14,11 @@ namespace Zentaly::Games::Patterns {
 namespace {
 
 constexpr int Beads = 5;
-constexpr int Options = 6;  // one spare the model need not show
 constexpr float BeadScale = 0.24f;
-constexpr float OptionScale = 0.28f;
 constexpr float ModelX = -3.45f;
 constexpr float CopyX = 1.2f;
 constexpr float NecklaceY = 0.9f;
 constexpr float Radius = 2.2f;
-constexpr float OptionY = -3.75f;
-constexpr float OptionStep = 1.45f;
-constexpr float BeadRadius = 1.5f;  // in picture units, before the bead's scale
 
 // Beads on the lower arc of a necklace, each turned to follow the cord.
 void AddArc(engine::TemplateNode& tray, const char* prefix, float x,
@@ -47,7 +43,6 @@ void BuildBeadNecklacePattern(engine::TemplateBuilder& t) {
   auto table = t.Sprites(BeadTableAddresses());
   auto first = table.empty() ? nullptr : table.front();
   root.Child("Bg").Sprite("Common/Backgrounds/Sky", "Default", -20);
-  root.Child("Panel").Sprite("UI/Panels/Panel", "Default", -10).At(0, OptionY).Scale(1.45f, 0.3f);
 
   auto display = root.Child("DisplayTray");
   AddArc(display, "Model_", ModelX, first);
@@ -55,25 +50,8 @@ void BuildBeadNecklacePattern(engine::TemplateBuilder& t) {
   target.BoxCollider({5.2f, 3.4f}, {0, NecklaceY - 1.3f});
   AddArc(target, "Slot_", 0, first);
 
-  auto options = root.Child("OptionTray");
-  for (int i = 0; i < Options; ++i) {
-    auto option = options.Child("Option_" + std::to_string(i))
-                      .At(OptionStep * (i - (Options - 1) / 2.0f), OptionY)
-                      .Scale(OptionScale);
-    option.Add<engine::SpriteRenderer>().SetSortingOrder(25);
-    option.CircleCollider(BeadRadius);
-  }
-
-  // The hand's fingertip is at the top of its picture: the picture hangs below the point.
-  auto hand = root.Child("TutorialHand");
-  hand.Child("Hand").Child("HandSprite").Sprite("UI/TutorialHand", "Foreground", 100).At(0, -1.28f);
-
   auto& game = root.Add<BeadNecklacePattern>();
-  game.DisplayTray = display.Handle();
-  game.TargetTray = target.Handle();
-  game.OptionTray = options.Handle();
-  game.TutorialHand = hand.Handle();
-  game.AllPatternImages = table;
+  AddBeadOptionsAndHand(t, root, game, display, target);
 }
 
 }  // namespace

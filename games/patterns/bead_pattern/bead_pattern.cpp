@@ -2,8 +2,6 @@
 
 #include "core/audio/audio_handler.h"
 #include "core/game_host/game_loader.h"
-#include "core/touch/drag_drop_handler.h"
-#include "core/tutorial/shuffle_handler.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
@@ -16,8 +14,6 @@ using MainApp::GamePlay::GameLoader;
 
 namespace {
 constexpr int TableSide = 4;
-constexpr int OptionOrder = 25;
-constexpr int DragOrder = 30;
 constexpr float SlideInTime = 0.15f;
 constexpr float SlideOutTime = 0.25f;
 constexpr float ThreadTime = 0.5f;
@@ -25,7 +21,6 @@ constexpr float ReturnTime = 0.25f;
 constexpr float InstructionDelay = 1.25f;
 constexpr float OutDelay = 1.2f;
 constexpr float NextLevelDelay = 2.0f;
-constexpr float OutlinedStringX = 3.45f;
 const char* const Instruction = "Instructions/copy the pattern_Nubo";
 
 void Show(const engine::Handle<engine::Object>& obj, bool on) {
@@ -34,12 +29,8 @@ void Show(const engine::Handle<engine::Object>& obj, bool on) {
 }  // namespace
 
 void BeadPattern::Start() {
-  if (TutorialHand) TutorialHand->SetActive(false);
   PrepareHand(0.3f);
-  if (GameLoader* host = GameLoader::Instance()) {
-    if (host->GameName() == "BeadsPattern1") GAME_TYPE = 0;
-    if (host->GameName() == "BeadsPattern2") GAME_TYPE = 1;
-  }
+  ReadGameType();
   if (GAME_TYPE == 0) Show(WhitePanel, false);
   auto setScenery = [this](const engine::Handle<engine::Object>& obj, const std::vector<SpriteRef>& list) {
     if (auto* r = Renderer(obj); r && GAME_TYPE < static_cast<int>(list.size())) r->sprite = list[GAME_TYPE];
@@ -48,41 +39,15 @@ void BeadPattern::Start() {
   setScenery(Panel, AllPanel);
   setScenery(Stand, AllStand);
   ActivateLevel();
-  // A table too small for the game's draws would index past its end: the child is let out.
-  if (AllPatternImages.size() < TableSide * TableSide || optionTrayArray_.size() < displayTrayArray_.size() ||
-      displayTrayArray_.size() < targetTrayArray_.size() || targetTrayArray_.empty()) {
-    engine::log::Error("Bead pattern: template without its beads");
-    endGame();
-    return;
-  }
+  // A table too small for the game's draws would index past its end.
+  if (!TraysUsable(TableSide * TableSide)) return;
   initializeGame();
 }
 
 void BeadPattern::ActivateLevel() {
-  if (GAME_TYPE == 1 && TargetTray) {
-    engine::Vec3 p = TargetTray->transform().position();
-    TargetTray->transform().SetPosition({OutlinedStringX, p.y, 0});
-  }
-  for (int i = 0; OptionTray && i < OptionTray->childCount(); ++i) {
-    engine::Object* option = OptionTray->GetChild(i);
-    optionTrayArray_.emplace_back(option);
-    if (auto* r = option->GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(OptionOrder);
-    auto* drag = option->GetComponent<DragDropHandler>();
-    if (!drag) drag = &option->AddComponent<DragDropHandler>();
-    drag->OnBeginDrag.Add(*this, &BeadPattern::ObjectClicked);
-    drag->OnCompleteDrag.Add(*this, &BeadPattern::CheckIfMatched);
-  }
-  for (int i = 0; TargetTray && i < TargetTray->childCount(); ++i) {
-    engine::Object* slot = TargetTray->GetChild(i);
-    if (slot == ReferenceObject.Get()) continue;
-    targetTrayArray_.emplace_back(slot);
-    TargetInPosition.push_back(slot->transform().position());
-  }
-  for (int i = 0; DisplayTray && i < DisplayTray->childCount(); ++i) {
-    engine::Object* bead = DisplayTray->GetChild(i);
-    displayTrayArray_.emplace_back(bead);
-    DisplayInPosition.push_back(bead->transform().position());
-  }
+  CollectTrays(ReferenceObject.Get());
+  for (auto& slot : targetTrayArray_) TargetInPosition.push_back(slot->transform().position());
+  for (auto& bead : displayTrayArray_) DisplayInPosition.push_back(bead->transform().position());
 }
 
 void BeadPattern::initializeGame() {
@@ -143,12 +108,7 @@ void BeadPattern::SetQuestion() {
 }
 
 void BeadPattern::SetSprites() {
-  ShuffleHandler::Shuffle(SelectedSprites);
-  for (size_t i = 0; i < optionTrayArray_.size(); ++i) {
-    Show(optionTrayArray_[i], true);
-    if (auto* r = Renderer(optionTrayArray_[i])) r->sprite = SelectedSprites[i];
-  }
-  ShuffleHandler::Shuffle(SelectedSprites);
+  DealSprites(SelectedSprites);
   if (GAME_TYPE == 1) ImportHollowSprite();
   for (size_t j = 0; j < displayTrayArray_.size(); ++j) {
     Show(displayTrayArray_[j], true);
@@ -181,14 +141,6 @@ void BeadPattern::ImportHollowSprite() {
 void BeadPattern::PlayInstruction() {
   if (auto* audio = AudioHandler::Instance()) audio->PlaySound(Instruction);
   if (ActivityCount_ == 0) checkAnsForTut();
-}
-
-void BeadPattern::ObjectClicked(engine::Object& obj, engine::Vec3) {
-  if (auto* r = obj.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(DragOrder);
-  SelectedObject = obj.handle();
-  SelectedObjectPosition = obj.transform().position();
-  SelectedObjectScale = obj.transform().localScale();
-  obj.transform().SetLocalScale(targetTrayArray_.front()->transform().localScale());
 }
 
 void BeadPattern::CheckIfMatched(engine::Object& obj, engine::Vec3 pos) {
@@ -224,28 +176,13 @@ void BeadPattern::ObjectPlaced() {
     return;
   }
   killTweens();
-  if (auto* r = Renderer(targetTrayArray_[beadCount_])) {
-    r->sprite = Renderer(SelectedObject)->sprite;
-    r->color = {1, 1, 1, 1};
-  }
-  Show(SelectedObject, false);
-  SelectedObject->transform().SetLocalScale(SelectedObjectScale);
-  SelectedObject->transform().SetLocalPosition(positionStored);
-  isPatternMatched = false;
-  ++beadCount_;
+  StowPlacedBead();
   if (beadCount_ >= static_cast<int>(targetTrayArray_.size())) {
     if (auto* audio = AudioHandler::Instance()) audio->PlayRandomCorrectSound();
     SwitchActivity();
     return;
   }
   ToggleCollider(true);
-}
-
-void BeadPattern::BackToPosition() {
-  if (!SelectedObject) return;
-  tween::Move(*this, SelectedObject, SelectedObjectPosition, ReturnTime)
-      .OnComplete(&BeadPattern::ActivateCollider);
-  tween::Scale(*this, SelectedObject, SelectedObjectScale, ReturnTime);
 }
 
 void BeadPattern::SwitchActivity() {

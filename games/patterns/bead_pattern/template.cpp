@@ -4,6 +4,7 @@
 #include "engine/render/texture.h"
 #include "games/patterns/bead_pattern/bead_pattern.h"
 #include "games/patterns/common/bead_art.h"
+#include "games/patterns/common/bead_template.h"
 #include "games/patterns/patterns.h"
 
 namespace Zentaly::Games::Patterns {
@@ -11,17 +12,12 @@ namespace Zentaly::Games::Patterns {
 namespace {
 
 constexpr int Beads = 5;
-constexpr int Options = 6;  // one spare the model need not show
 constexpr float BeadScale = 0.24f;
-constexpr float OptionScale = 0.28f;
 constexpr float ModelX = -3.45f;
 constexpr float CopyX = 0.6f;
 constexpr float OutlinedCopyX = 3.45f;  // where the game puts the copy in its outline type
 constexpr float TopBeadY = 2.4f;
 constexpr float BeadStep = 1.0f;
-constexpr float OptionY = -3.75f;
-constexpr float OptionStep = 1.45f;
-constexpr float BeadRadius = 1.5f;  // in picture units, before the bead's scale
 
 // The stand of one game type: a bar with the model's string and the copy's string at `copyX`.
 std::shared_ptr<engine::Sprite> StandSprite(float copyX) {
@@ -55,8 +51,6 @@ void BuildBeadPattern(engine::TemplateBuilder& t) {
   auto bg = root.Child("Bg").Sprite("Common/Backgrounds/Meadow", "Default", -20);
   auto whitePanel =
       root.Child("WhitePanel").Sprite("UI/Panels/Panel", "Default", -12).At(ModelX, 0.4f).Scale(0.3f, 1.15f);
-  auto panel =
-      root.Child("Panel").Sprite("UI/Panels/Panel", "Default", -10).At(0, OptionY).Scale(1.45f, 0.3f);
   auto stand = root.Child("Stand");
   stand.Add<engine::SpriteRenderer>().SetSortingOrder(5);
 
@@ -74,30 +68,12 @@ void BuildBeadPattern(engine::TemplateBuilder& t) {
   }
   auto reference = target.Child("ReferenceObject").At(0, TopBeadY + 1.1f);
 
-  auto options = root.Child("OptionTray");
-  for (int i = 0; i < Options; ++i) {
-    auto option = options.Child("Option_" + std::to_string(i))
-                      .At(OptionStep * (i - (Options - 1) / 2.0f), OptionY)
-                      .Scale(OptionScale);
-    option.Add<engine::SpriteRenderer>().SetSortingOrder(25);
-    option.CircleCollider(BeadRadius);
-  }
-
-  // The hand's fingertip is at the top of its picture: the picture hangs below the point.
-  auto hand = root.Child("TutorialHand");
-  hand.Child("Hand").Child("HandSprite").Sprite("UI/TutorialHand", "Foreground", 100).At(0, -1.28f);
-
   auto& game = root.Add<BeadPattern>();
-  game.DisplayTray = display.Handle();
-  game.TargetTray = target.Handle();
-  game.OptionTray = options.Handle();
+  game.Panel = AddBeadOptionsAndHand(t, root, game, display, target);
   game.ReferenceObject = reference.Handle();
-  game.TutorialHand = hand.Handle();
   game.Bg = bg.Handle();
-  game.Panel = panel.Handle();
   game.Stand = stand.Handle();
   game.WhitePanel = whitePanel.Handle();
-  game.AllPatternImages = table;
   for (const auto& filled : game.AllPatternImages)
     game.AllOutlinePatternImages.push_back(OutlineTwin(filled));
   game.AllBG = t.Sprites({"Common/Backgrounds/Meadow", "Common/Backgrounds/Sky"});

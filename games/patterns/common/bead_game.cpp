@@ -1,6 +1,9 @@
 #include "games/patterns/common/bead_game.h"
 
 #include "core/game_host/game_loader.h"
+#include "core/touch/drag_drop_handler.h"
+#include "core/tutorial/shuffle_handler.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,7 +16,80 @@ using MainApp::GamePlay::GameLoader;
 namespace {
 constexpr float HandMoveTime = 1.5f;
 constexpr int HandOrder = 100;
+constexpr int OptionOrder = 25;
+constexpr int DragOrder = 30;
+constexpr float ReturnTime = 0.25f;
+constexpr float OtherSideX = 3.45f;
 }  // namespace
+
+void BeadGame::ReadGameType() {
+  if (GameLoader* host = GameLoader::Instance()) GAME_TYPE = host->GameName() == "BeadsPattern2" ? 1 : 0;
+  if (GAME_TYPE == 1 && TargetTray) {
+    engine::Vec3 p = TargetTray->transform().position();
+    TargetTray->transform().SetPosition({OtherSideX, p.y, 0});
+  }
+}
+
+void BeadGame::CollectTrays(const engine::Object* skip) {
+  for (int i = 0; OptionTray && i < OptionTray->childCount(); ++i) {
+    engine::Object* option = OptionTray->GetChild(i);
+    optionTrayArray_.emplace_back(option);
+    if (auto* r = option->GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(OptionOrder);
+    auto* drag = option->GetComponent<DragDropHandler>();
+    if (!drag) drag = &option->AddComponent<DragDropHandler>();
+    drag->OnBeginDrag.Add(*this, &BeadGame::ObjectClicked);
+    drag->OnCompleteDrag.Add(*this, &BeadGame::CheckIfMatched);
+  }
+  for (int i = 0; TargetTray && i < TargetTray->childCount(); ++i)
+    if (TargetTray->GetChild(i) != skip) targetTrayArray_.emplace_back(TargetTray->GetChild(i));
+  for (int i = 0; DisplayTray && i < DisplayTray->childCount(); ++i)
+    displayTrayArray_.emplace_back(DisplayTray->GetChild(i));
+}
+
+bool BeadGame::TraysUsable(size_t tableSize) {
+  if (AllPatternImages.size() >= tableSize && optionTrayArray_.size() >= displayTrayArray_.size() &&
+      displayTrayArray_.size() >= targetTrayArray_.size() && !targetTrayArray_.empty())
+    return true;
+  engine::log::Error("Bead game: template without its beads");
+  endGame();
+  return false;
+}
+
+void BeadGame::ObjectClicked(engine::Object& obj, engine::Vec3) {
+  if (auto* r = obj.GetComponent<engine::SpriteRenderer>()) r->SetSortingOrder(DragOrder);
+  SelectedObject = obj.handle();
+  SelectedObjectPosition = obj.transform().position();
+  SelectedObjectScale = obj.transform().localScale();
+  obj.transform().SetLocalScale(targetTrayArray_.front()->transform().localScale());
+}
+
+void BeadGame::DealSprites(std::vector<SpriteRef>& sprites) {
+  ShuffleHandler::Shuffle(sprites);
+  for (size_t i = 0; i < optionTrayArray_.size(); ++i) {
+    optionTrayArray_[i]->SetActive(true);
+    if (auto* r = Renderer(optionTrayArray_[i])) r->sprite = sprites[i];
+  }
+  ShuffleHandler::Shuffle(sprites);
+}
+
+void BeadGame::StowPlacedBead() {
+  if (auto* r = Renderer(targetTrayArray_[beadCount_])) {
+    r->sprite = Renderer(SelectedObject) ? Renderer(SelectedObject)->sprite : nullptr;
+    r->color = {1, 1, 1, 1};
+  }
+  SelectedObject->SetActive(false);
+  SelectedObject->transform().SetLocalScale(SelectedObjectScale);
+  SelectedObject->transform().SetLocalPosition(positionStored);
+  isPatternMatched = false;
+  ++beadCount_;
+}
+
+void BeadGame::BackToPosition() {
+  if (!SelectedObject) return;
+  tween::Move(*this, SelectedObject, SelectedObjectPosition, ReturnTime)
+      .OnComplete(&BeadGame::ActivateCollider);
+  tween::Scale(*this, SelectedObject, SelectedObjectScale, ReturnTime);
+}
 
 engine::SpriteRenderer* BeadGame::Renderer(const engine::Handle<engine::Object>& obj) {
   return obj ? obj->GetComponent<engine::SpriteRenderer>() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,9 @@
 #include "engine/tween/tween.h"
 
 namespace engine {
+class Sprite;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace Zentaly::Games::Patterns {
 
@@ -18,8 +20,18 @@ namespace Zentaly::Games::Patterns {
 // the way out.
 class BeadGame : public engine::Component {
  public:
-  // Template field.
+  using SpriteRef = std::shared_ptr<engine::Sprite>;
+  static constexpr int Levels = 3;
+
+  // Template fields.
+  engine::Handle<engine::Object> DisplayTray;
+  engine::Handle<engine::Object> TargetTray;
+  engine::Handle<engine::Object> OptionTray;
+  std::vector<SpriteRef> AllPatternImages;
   engine::Handle<engine::Object> TutorialHand;
+
+  int GameType() const { return GAME_TYPE; }
+  int BeadCount() const { return beadCount_; }
 
   const std::vector<engine::Handle<engine::Object>>& OptionTrayArray() const { return optionTrayArray_; }
   const std::vector<engine::Handle<engine::Object>>& DisplayTrayArray() const { return displayTrayArray_; }
@@ -27,6 +39,23 @@ class BeadGame : public engine::Component {
   bool HandShown() const;
 
  protected:
+  // The type from the entry's game name ("BeadsPattern2" is 1, anything else 0); type 1 puts
+  // the copy string on the other side.
+  void ReadGameType();
+  // The three lists in child order (the copy tray's `skip` child is no slot); every option
+  // gets its sorting order and the two drag callbacks.
+  void CollectTrays(const engine::Object* skip = nullptr);
+  // Whether the template holds what the levels index: a short one lets the child out.
+  bool TraysUsable(size_t tableSize);
+  // The start of a drag: in front, remembered, at the size of the copy's beads.
+  void ObjectClicked(engine::Object& obj, engine::Vec3 pos);
+  virtual void CheckIfMatched(engine::Object& obj, engine::Vec3 pos) = 0;
+  // The level's sprites: shown on the options in one order and on the model in another.
+  void DealSprites(std::vector<SpriteRef>& sprites);
+  // A placed bead goes back, hidden, to its place in the options.
+  void StowPlacedBead();
+  void BackToPosition();
+
   void ToggleCollider(bool status);
   void ActivateCollider();
   void checkAnsForTut();
@@ -39,6 +68,14 @@ class BeadGame : public engine::Component {
   static engine::SpriteRenderer* Renderer(const engine::Handle<engine::Object>& obj);
   static std::string SpriteName(const engine::Handle<engine::Object>& obj);
 
+  int GAME_TYPE = 0;
+  int beadCount_ = 0;
+  int ActivityCount_ = 0;
+  bool isPatternMatched = false;
+  engine::Handle<engine::Object> SelectedObject;
+  engine::Vec3 SelectedObjectPosition{}, SelectedObjectScale{1, 1, 1};
+  engine::Vec3 positionStored{};
+  engine::tween::Tween animateTargetSequence, animateTargetSequence2;
   std::vector<engine::Handle<engine::Object>> optionTrayArray_;
   std::vector<engine::Handle<engine::Object>> targetTrayArray_;
   std::vector<engine::Handle<engine::Object>> displayTrayArray_;
