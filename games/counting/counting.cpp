@@ -6,6 +6,8 @@ void RegisterCountingTemplates() {
   RegisterCountTheBirdTemplates();
   RegisterCountTheFishTemplate();
   RegisterBallsPositionTemplate();
+  RegisterMatchAmountTemplate();
+  RegisterFeedTheHippoTemplate();
 }
 
 }  // namespace Zentaly::Games::Counting

@@ -10,5 +10,7 @@ void RegisterCountingTemplates();
 void RegisterCountTheBirdTemplates();
 void RegisterCountTheFishTemplate();
 void RegisterBallsPositionTemplate();
+void RegisterMatchAmountTemplate();
+void RegisterFeedTheHippoTemplate();
 
 }  // namespace Zentaly::Games::Counting

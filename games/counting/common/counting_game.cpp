@@ -3,6 +3,7 @@
 #include "core/audio/audio_handler.h"
 #include "core/game_host/game_loader.h"
 #include "engine/core/camera.h"
+#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/render/tweens.h"
@@ -87,6 +88,27 @@ void CountingGame::KillTweens() {
   if (!handTweenSet) return;
   handTween.Kill(false);
   if (tutorialHand) tutorialHand->SetActive(false);
+}
+
+void CountingGame::RequestPictures(std::vector<std::string> names, int count, int setCount,
+                                   const std::string& path, CommonData::DataProvider::OnComplete onComplete,
+                                   const std::string& title) {
+  auto& provider = CommonData::DataProvider::GetInstance();
+  provider.onLoadFailed = BindFn([title](const std::string& error) {
+    engine::log::Error(title + " without pictures: " + error);
+    if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
+  });
+  provider.GetImagesByName(names, count, setCount, std::move(onComplete), path);
+}
+
+bool CountingGame::KeepArrived(CommonData::SpriteSets& sets) {
+  for (auto& set : sets) std::erase(set, nullptr);
+  std::erase_if(sets, [](const auto& set) { return set.empty(); });
+  return !sets.empty();
+}
+
+void CountingGame::Leave() {
+  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
 }
 
 void CountingGame::SpawnStarAt(engine::Vec3 at) const { spawnStar.Instantiate(at); }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/catalogue/prefab.h"
+#include "core/pictures/data_provider.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
 
@@ -49,6 +51,15 @@ class CountingGame : public engine::Component {
   virtual void CheckAnsForTut() {}
   // Stops the hint for good and hides the hand.
   void KillTweens();
+
+  // Asks the picture service with this play's own copy of `names` (the service prefixes
+  // the list it is given); a batch that fails to load leaves the game, logged with `title`.
+  void RequestPictures(std::vector<std::string> names, int count, int setCount, const std::string& path,
+                       CommonData::DataProvider::OnComplete onComplete, const std::string& title);
+  // Drops missing pictures and empty sets; false when nothing is left to play.
+  static bool KeepArrived(CommonData::SpriteSets& sets);
+  // Back to the list, as the host's back button does.
+  void Leave();
 
   void SpawnStarAt(engine::Vec3 at) const;
   // Completion praise and confetti, then "EndGame" after `endDelay`.

@@ -2,11 +2,15 @@
 
 #include <functional>
 
+#include "engine/animator/animator.h"
 #include "engine/core/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "games/counting/balls_position/balls_position.h"
 #include "games/counting/common/counting_test_support.h"
 #include "games/counting/count_the_bird/count_the_bird.h"
 #include "games/counting/count_the_fish/count_the_fish.h"
+#include "games/counting/feed_the_hippo/feed_the_hippo.h"
+#include "games/counting/match_amount/match_amount.h"
 
 namespace Zentaly::Games::Counting {
 namespace {
@@ -44,6 +48,21 @@ const LayoutCase kCases[] = {
        auto* game = Find<BallsPosition>(app);
        if (!game || !game->asked()) return false;
        out = {&game->object()};
+       return true;
+     }},
+    {"MatchAmount",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<MatchAmount>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->plates.Get(), game->numberBlock.Get()};
+       return true;
+     }},
+    {"FeedTheHippo",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<FeedTheHippo>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->plateGameObj.Get(), game->hippoAnim->object().parent(), game->cloud->object().parent()};
+       for (auto& s : game->levelStacks()) out.push_back(s.Get());
        return true;
      }},
 };

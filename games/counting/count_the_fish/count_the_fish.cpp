@@ -38,15 +38,8 @@ void CountTheFish::Start() {
   BOWL_ORIGINAL_POS = bowl->transform().position();
   BOWL_EXIT_POS = {BOWL_ORIGINAL_POS.x, 20, BOWL_ORIGINAL_POS.z};
   ToggleCollider(false);
-  auto& provider = CommonData::DataProvider::GetInstance();
-  provider.onLoadFailed = BindFn([](const std::string& error) {
-    engine::log::Error("Count the fish without pictures: " + error);
-    if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
-  });
-  // The service prefixes the names in the list it is given: each play asks with its own copy.
-  std::vector<std::string> names = GAME_IMAGES;
-  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&CountTheFish::OnComplete),
-                           IMG_PAth);
+  RequestPictures(GAME_IMAGES, static_cast<int>(GAME_IMAGES.size()), 1, IMG_PAth,
+                  Bind(&CountTheFish::OnComplete), "Count the fish");
 }
 
 void CountTheFish::OnComplete(CommonData::SpriteSets sets) {
@@ -68,10 +61,6 @@ void CountTheFish::OnComplete(CommonData::SpriteSets sets) {
     }
   }
   StartGame();
-}
-
-void CountTheFish::Leave() {
-  if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);
 }
 
 void CountTheFish::ToggleCollider(bool status) {

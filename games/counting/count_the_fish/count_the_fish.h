@@ -52,7 +52,6 @@ class CountTheFish : public CountingGame {
   engine::Routine NextLevel();
   engine::Routine ResetItems();
   void DoReset();
-  void Leave();
 
   std::vector<SpriteRef> categorySprites;
   SpriteRef currentLevelSprite;
