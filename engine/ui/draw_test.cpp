@@ -70,6 +70,26 @@ TEST_F(DrawTest, ShadowDrawsAnOffsetCopyBehindTheGraphic) {
   EXPECT_EQ(PixelAt(105, 145), (std::vector<int>{0, 0, 0}));
 }
 
+TEST_F(DrawTest, ARawImageThatKeepsItsProportionsLeavesBarsOnANarrowerScreen) {
+  // A 16:9 picture on a 4:3 screen: full width, centred, bars above and below.
+  Screen::SetSize(240, 180);
+  device = std::make_shared<SoftwareDevice>(240, 180, 1);
+  Renderer::Install(engine, device);
+  Canvas& canvas = MakeCanvas();
+  auto& image = MakeRect("Clip", canvas.object(), {0, 0}, {1, 1}, {0, 0}, {0, 0}).object().AddComponent<RawImage>();
+  image.texture = Texture::Solid(160, 90, Color(1, 0, 0));
+  image.preserveAspect = true;
+  Step();
+  EXPECT_EQ(PixelAt(5, 90), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(PixelAt(235, 90), (std::vector<int>{255, 0, 0}));
+  EXPECT_EQ(PixelAt(120, 5), (std::vector<int>{0, 0, 0}));    // 180 - 135 = 45 rows of bars
+  EXPECT_EQ(PixelAt(120, 174), (std::vector<int>{0, 0, 0}));
+
+  image.preserveAspect = false;  // stretched over the whole screen
+  Step();
+  EXPECT_EQ(PixelAt(120, 5), (std::vector<int>{255, 0, 0}));
+}
+
 TEST_F(DrawTest, HigherSortingOrderDrawsOnTop) {
   Canvas& a = MakeCanvas("A");
   Canvas& b = MakeCanvas("B");

@@ -4,6 +4,26 @@
 
 namespace engine {
 
+namespace {
+
+// A picture of `width` x `height` fitted inside `r`, on the pivot's side as the rectangle is.
+Rect FitAspect(Rect r, float width, float height, Vec2 pivot) {
+  if (width <= 0 || height <= 0 || r.width <= 0 || r.height <= 0) return r;
+  float aspect = width / height;
+  if (r.width / r.height > aspect) {
+    float w = r.height * aspect;
+    r.x += (r.width - w) * pivot.x;
+    r.width = w;
+  } else {
+    float h = r.width / aspect;
+    r.y += (r.height - h) * pivot.y;
+    r.height = h;
+  }
+  return r;
+}
+
+}  // namespace
+
 bool Graphic::Raycast(Vec2 screenPoint) const {
   return RectTransformUtility::RectangleContainsScreenPoint(rectTransform(), screenPoint);
 }
@@ -67,20 +87,7 @@ void Image::Draw(DrawList& out, float alpha) {
     return;
   }
   Vec2 uv0 = sprite->uvMin(), uv1 = sprite->uvMax();
-  if (preserveAspect && sprite->rect.width > 0 && sprite->rect.height > 0) {
-    // Fitted inside the rectangle, centred on the pivot's side as the rectangle is.
-    float aspect = sprite->rect.width / sprite->rect.height;
-    Vec2 p = rectTransform().pivot();
-    if (r.width / r.height > aspect) {
-      float w = r.height * aspect;
-      r.x += (r.width - w) * p.x;
-      r.width = w;
-    } else {
-      float h = r.width / aspect;
-      r.y += (r.height - h) * p.y;
-      r.height = h;
-    }
-  }
+  if (preserveAspect) r = FitAspect(r, sprite->rect.width, sprite->rect.height, rectTransform().pivot());
   if (type == Type::Filled) {
     float f = Clamp01(fillAmount);
     if (f <= 0) return;
@@ -158,7 +165,10 @@ void RawImage::Draw(DrawList& out, float alpha) {
   if (c.a <= 0) return;
   // uvRect counts v from the bottom; device coordinates count it from the top row.
   Vec2 uv0{uvRect.x, 1.0f - uvRect.y}, uv1{uvRect.x + uvRect.width, 1.0f - (uvRect.y + uvRect.height)};
-  AddLocalQuad(out, texture, rectTransform().rect(), uv0, uv1, c);
+  Rect r = rectTransform().rect();
+  if (preserveAspect && texture)
+    r = FitAspect(r, texture->width() * uvRect.width, texture->height() * uvRect.height, rectTransform().pivot());
+  AddLocalQuad(out, texture, r, uv0, uv1, c);
 }
 
 }  // namespace engine

@@ -93,6 +93,8 @@ class RawImage : public Clonable<RawImage, Graphic>, public LayoutSource {
  public:
   std::shared_ptr<Texture> texture;
   Rect uvRect{0, 0, 1, 1};  // in the texture, origin at its bottom-left
+  // Fits the picture inside the rectangle at its own proportions instead of stretching it.
+  bool preserveAspect = false;
 
   void SetNativeSize();
   void Draw(DrawList& out, float alpha) override;

@@ -74,30 +74,11 @@ void CategorySelectionHandler::OnJsonLoaded(engine::AsyncOperation<std::string> 
   std::vector<std::string> images;
   for (const auto& b : _categoryButtons.buttons)
     images.push_back(ImageLocation + b.imageName + ImageExtension);
-  if (images.empty()) {
-    BuildButtons();
-    return;
-  }
-  AddressableAssetLoader::Instance().GetButtonSpritesIResources(
-      images, this, Bind(&CategorySelectionHandler::OnSpriteLocations));
-}
-
-void CategorySelectionHandler::OnSpriteLocations(std::vector<engine::ResourceLocation> locations) {
-  if (locations.empty()) {
-    BuildButtons();
-    return;
-  }
-  std::vector<std::string> addresses;
-  for (const auto& l : locations) addresses.push_back(l.address);
-  _loadSpritesOperation = engine::Catalogue::Get().LoadSpritesAsync(addresses);
-  _loadSpritesOperation.Completed(*this, &CategorySelectionHandler::OnSpritesLoaded);
-}
-
-void CategorySelectionHandler::OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op) {
-  // A batch with some failures still holds the pictures that loaded.
-  if (!op.succeeded()) engine::log::Error("Category pictures: " + op.error());
-  _buttonSprites = op.result();
-  BuildButtons();
+  Screens::LoadButtonSprites(*this, images, _loadSpritesOperation, "Category pictures",
+                             [this](engine::SpriteList sprites) {
+                               _buttonSprites = std::move(sprites);
+                               BuildButtons();
+                             });
 }
 
 void CategorySelectionHandler::BuildButtons() {

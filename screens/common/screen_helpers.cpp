@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/audio/audio_handler.h"
+#include "core/catalogue/addressable_asset_loader.h"
 #include "core/dialog/common_canvas_handler.h"
 #include "core/scenes/scene_handler.h"
 #include "core/scenes/touch_block_handler.h"
@@ -62,6 +63,31 @@ void FollowKeyboard(engine::Component& owner, engine::RectTransform& panel, int 
 
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& address) {
   return engine::Catalogue::Get().TemplateSprite(address);
+}
+
+void LoadButtonSprites(engine::Component& owner, const std::vector<std::string>& images,
+                       engine::AsyncOperation<engine::SpriteList>& batch, const std::string& what,
+                       std::function<void(engine::SpriteList)> done) {
+  if (images.empty()) {
+    done({});
+    return;
+  }
+  // The locations arrive only while the owner lives, so `batch`, its member, is still there.
+  auto* batchSlot = &batch;
+  AddressableAssets::AddressableAssetLoader::Instance().GetButtonSpritesIResources(
+      images, &owner, [&owner, batchSlot, what, done](std::vector<engine::ResourceLocation> locations) {
+        if (locations.empty()) {
+          done({});
+          return;
+        }
+        std::vector<std::string> addresses;
+        for (const auto& l : locations) addresses.push_back(l.address);
+        *batchSlot = engine::Catalogue::Get().LoadSpritesAsync(addresses);
+        batchSlot->Completed(owner, [what, done](engine::AsyncOperation<engine::SpriteList> op) {
+          if (!op.succeeded()) engine::log::Error(what + ": " + op.error());
+          done(op.result());
+        });
+      });
 }
 
 }  // namespace Zentaly::Screens

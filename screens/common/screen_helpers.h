@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/assets/async_operation.h"
+#include "engine/assets/catalogue.h"
 
 #include "core/scenes/zentaly_scenes.h"
 
@@ -34,5 +39,13 @@ void FollowKeyboard(engine::Component& owner, engine::RectTransform& panel, int 
 
 // A UI sprite of the catalogue by address (null and logged when missing).
 std::shared_ptr<engine::Sprite> UiSprite(const std::string& address);
+
+// The pictures of a list's buttons: those of `images` that the catalogue holds are loaded
+// into `batch` (which the owner releases), then `done` gets what loaded, on a later frame
+// and only while `owner` lives. No name listed or found gives an empty list; a batch with
+// failures still gives the pictures that loaded, and the rest is logged under `what`.
+void LoadButtonSprites(engine::Component& owner, const std::vector<std::string>& images,
+                       engine::AsyncOperation<engine::SpriteList>& batch, const std::string& what,
+                       std::function<void(engine::SpriteList)> done);
 
 }  // namespace Zentaly::Screens

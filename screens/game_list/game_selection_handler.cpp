@@ -78,29 +78,11 @@ void GameSelectionHandler::OnJsonLoaded(engine::AsyncOperation<std::string> op) 
   engine::log::Info("Sorted buttons = " + std::to_string(_gameButtons.buttons.size()));
   std::vector<std::string> images;
   for (const auto& b : _gameButtons.buttons) images.push_back(ImageLocation + b.imageName + ImageExtension);
-  if (images.empty()) {
-    BuildButtons();
-    return;
-  }
-  AddressableAssetLoader::Instance().GetButtonSpritesIResources(
-      images, this, Bind(&GameSelectionHandler::OnSpriteLocations));
-}
-
-void GameSelectionHandler::OnSpriteLocations(std::vector<engine::ResourceLocation> locations) {
-  if (locations.empty()) {
-    BuildButtons();
-    return;
-  }
-  std::vector<std::string> addresses;
-  for (const auto& l : locations) addresses.push_back(l.address);
-  _loadSpritesOperation = engine::Catalogue::Get().LoadSpritesAsync(addresses);
-  _loadSpritesOperation.Completed(*this, &GameSelectionHandler::OnSpritesLoaded);
-}
-
-void GameSelectionHandler::OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op) {
-  if (!op.succeeded()) engine::log::Error("Game pictures: " + op.error());
-  _buttonSprites = op.result();
-  BuildButtons();
+  Screens::LoadButtonSprites(*this, images, _loadSpritesOperation, "Game pictures",
+                             [this](engine::SpriteList sprites) {
+                               _buttonSprites = std::move(sprites);
+                               BuildButtons();
+                             });
 }
 
 void GameSelectionHandler::BuildButtons() {

@@ -58,8 +58,6 @@ class GameSelectionHandler : public engine::Component {
  private:
   void OnJsonLocated(const engine::ResourceLocation* location);
   void OnJsonLoaded(engine::AsyncOperation<std::string> op);
-  void OnSpriteLocations(std::vector<engine::ResourceLocation> locations);
-  void OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op);
   void BuildButtons();
   void SetScrollContentSize();
   void SceneEntryAnim();

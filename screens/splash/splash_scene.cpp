@@ -47,6 +47,7 @@ std::shared_ptr<const engine::AnimatorController> LogoController() {
 }
 
 const engine::Color kInk = engine::Color::Hex(0x2B2B3A);
+const engine::Color kRetryGreen = engine::Color::Hex(0x4CAF50);
 
 }  // namespace
 
@@ -79,9 +80,12 @@ void BuildSplashScreenScene(engine::Scene&) {
   // Two lines: the longest message says what is damaged.
   engine::Object& retryMessage = Ui::MakeRect(retry, "Message", {0.5f, 1}, {0, -110}, {1200, 180});
   auto& retryText = Ui::AddText(retryMessage, SplashScreenHandler::DamagedClipListMessage, 44, kInk);
+  // The panel shows when the app's files are damaged, and then the button's own picture may be
+  // missing too: a plain green keeps the button visible on the white panel.
+  auto retrySprite = UiSprite("UI/Buttons/Rounded_Green");
   auto& retryButton =
-      Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 85}, {420, 120},
-                     UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "Try again");
+      Ui::MakeButton(retry, "RetryButton", {0.5f, 0}, {0, 85}, {420, 120}, retrySprite,
+                     retrySprite ? engine::Color::White() : kRetryGreen, "Try again");
 
   engine::Object& obbPanel = Ui::MakeStretched(canvas, "ObbDownloadPanel");
   Ui::AddImage(obbPanel, UiSprite("UI/Panels/Dim"), engine::Color::White());

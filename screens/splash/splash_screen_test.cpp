@@ -6,6 +6,7 @@
 #include "app/testing/catalogue_copy.h"
 #include "engine/assets/catalogue.h"
 #include "engine/core/log.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "screens/splash/splash_screen_handler.h"
 
@@ -138,6 +139,10 @@ TEST_F(SplashBrokenFiles, ADamagedManifestSaysSoAndATryAfterItIsMendedOpensTheAp
   if (!Start(catalogue)) GTEST_SKIP() << "no built catalogue";
   EXPECT_EQ(RetryMessageOnceFailed(), SplashScreenHandler::DamagedFilesMessage);
   Screenshot("splash_damaged_manifest");
+  // The damaged files may hold the button's own picture: it must still show on the white panel.
+  auto* button = app().Find("RetryButton")->GetComponent<engine::Image>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(button->sprite || !(button->color == engine::Color::White())) << "the button is white on white";
 
   catalogue.Write("manifest.json", good);
   app().Tap(*app().Find("RetryButton"));

@@ -51,10 +51,15 @@ void BuildGameSceneWithVideoPanel(engine::Scene& scene) {
   engine::Object* panel = host ? host->videoPanel.Get() : nullptr;
   if (!panel) return;
 
-  auto& surface = panel->AddComponent<engine::RawImage>();
-  surface.color = engine::Color::Black();
+  // The clip keeps its proportions on any screen: black bars fill the rest of the panel.
+  auto& backing = Ui::AddImage(*panel, nullptr, engine::Color::Black());
   auto& surfaceButton = panel->AddComponent<engine::Button>();
-  surfaceButton.targetGraphic = &surface;
+  surfaceButton.targetGraphic = &backing;
+  engine::Object& picture = Ui::MakeStretched(*panel, "Surface");
+  auto& surface = picture.AddComponent<engine::RawImage>();
+  surface.color = engine::Color::Black();
+  surface.preserveAspect = true;
+  surface.raycastTarget = false;
   auto& player = panel->AddComponent<engine::VideoPlayer>();
   auto& music = panel->AddComponent<engine::AudioSource>();
   music.clip = engine::Catalogue::Get().TemplateClip(kVideoMusic);

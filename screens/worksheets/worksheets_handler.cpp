@@ -164,30 +164,11 @@ void WorksheetsHandler::OnJsonLoaded(engine::AsyncOperation<std::string> op) {
   std::vector<std::string> images;
   for (const auto& w : _worksheets.worksheetButtons)
     images.push_back(_worksheets.thumbnailsPath + w.thumbnailImage + ImageExtension);
-  if (images.empty()) {
-    BuildButtons();
-    return;
-  }
-  AddressableAssetLoader::Instance().GetButtonSpritesIResources(images, this,
-                                                                Bind(&WorksheetsHandler::OnSpriteLocations));
-}
-
-void WorksheetsHandler::OnSpriteLocations(std::vector<engine::ResourceLocation> locations) {
-  if (locations.empty()) {
-    _thumbnailSprites.clear();
-    BuildButtons();
-    return;
-  }
-  std::vector<std::string> addresses;
-  for (const auto& l : locations) addresses.push_back(l.address);
-  _loadSpritesOperation = engine::Catalogue::Get().LoadSpritesAsync(addresses);
-  _loadSpritesOperation.Completed(*this, &WorksheetsHandler::OnSpritesLoaded);
-}
-
-void WorksheetsHandler::OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op) {
-  if (!op.succeeded()) engine::log::Error("Worksheet pictures: " + op.error());
-  _thumbnailSprites = op.result();
-  BuildButtons();
+  Screens::LoadButtonSprites(*this, images, _loadSpritesOperation, "Worksheet pictures",
+                             [this](engine::SpriteList sprites) {
+                               _thumbnailSprites = std::move(sprites);
+                               BuildButtons();
+                             });
 }
 
 void WorksheetsHandler::BuildButtons() {
@@ -273,26 +254,13 @@ void CategoriesHandler::OnJsonLoaded(engine::AsyncOperation<std::string> op) {
   std::vector<std::string> images;
   for (const auto& c : _categories.categoryList)
     images.push_back(ImageLocation + c.thumbnailImage + ImageExtension);
-  AddressableAssetLoader::Instance().GetButtonSpritesIResources(images, this,
-                                                                Bind(&CategoriesHandler::OnSpriteLocations));
-}
-
-void CategoriesHandler::OnSpriteLocations(std::vector<engine::ResourceLocation> locations) {
-  if (locations.empty()) {
-    BuildTabs();
-    return;
-  }
-  std::vector<std::string> addresses;
-  for (const auto& l : locations) addresses.push_back(l.address);
-  _loadSpritesOperation = engine::Catalogue::Get().LoadSpritesAsync(addresses);
-  _loadSpritesOperation.Completed(*this, &CategoriesHandler::OnSpritesLoaded);
-}
-
-void CategoriesHandler::OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op) {
-  if (!op.succeeded()) engine::log::Error("Worksheet tab pictures: " + op.error());
-  _thumbnailSprites = op.result();
-  engine::log::Info("Worksheet tab pictures = " + std::to_string(_thumbnailSprites.size()));
-  BuildTabs();
+  Screens::LoadButtonSprites(*this, images, _loadSpritesOperation, "Worksheet tab pictures",
+                             [this](engine::SpriteList sprites) {
+                               _thumbnailSprites = std::move(sprites);
+                               engine::log::Info("Worksheet tab pictures = " +
+                                                 std::to_string(_thumbnailSprites.size()));
+                               BuildTabs();
+                             });
 }
 
 void CategoriesHandler::BuildTabs() {

@@ -82,8 +82,6 @@ class WorksheetsHandler : public engine::Component {
   void LoadJson();
   void OnJsonLocated(const engine::ResourceLocation* location);
   void OnJsonLoaded(engine::AsyncOperation<std::string> op);
-  void OnSpriteLocations(std::vector<engine::ResourceLocation> locations);
-  void OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op);
   void BuildButtons();
   void SetScrollContentSize();
   void OnSlidIn();
@@ -125,8 +123,6 @@ class CategoriesHandler : public engine::Component {
  private:
   void OnJsonLocated(const engine::ResourceLocation* location);
   void OnJsonLoaded(engine::AsyncOperation<std::string> op);
-  void OnSpriteLocations(std::vector<engine::ResourceLocation> locations);
-  void OnSpritesLoaded(engine::AsyncOperation<engine::SpriteList> op);
   void BuildTabs();
   void SetScrollContentSize();
   void OnWorksheetsLoaded();
