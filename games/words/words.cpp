@@ -2,6 +2,10 @@
 
 namespace Zentaly::Games::Words {
 
-void RegisterWordsTemplates() { RegisterMissingLetterTemplate(); }
+void RegisterWordsTemplates() {
+  RegisterMissingLetterTemplate();
+  RegisterWordSpellingTemplate();
+  RegisterCompleteTheSpellingTemplate();
+}
 
 }  // namespace Zentaly::Games::Words

@@ -8,5 +8,7 @@ void RegisterWordsTemplates();
 
 // One per game folder, called by RegisterWordsTemplates.
 void RegisterMissingLetterTemplate();
+void RegisterWordSpellingTemplate();
+void RegisterCompleteTheSpellingTemplate();
 
 }  // namespace Zentaly::Games::Words

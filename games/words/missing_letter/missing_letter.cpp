@@ -10,17 +10,12 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/words/common/pictured_words.h"
 
 namespace Zentaly::Games::Words {
 
 using MainApp::GamePlay::GameLoader;
 namespace tween = engine::tween;
-
-const std::array<const char*, 12> MissingLetter::ImageSets = {
-    "domestic_cat_2_#_#_#",    "birds_owl_3_brown_#_fly",        "bathroom_tap_1_#_#_#",
-    "clothes_cap_2_#_#_wear",  "domestic_cow_2_#_#_#",           "domestic_dog_2_#_#_#",
-    "sports_bat_1_#_#_play",   "vehicles$land_car_2_red_#_ride", "vehicles$land_bus_1_red_#_ride",
-    "wildanimals_fox_1_#_#_#", "domestic_pig_2_pink_#_#",        "furniture_bed_7_pink_#_sleep"};
 
 namespace {
 engine::SpriteRenderer* Renderer(engine::Object* obj) {
@@ -38,13 +33,6 @@ void Tint(engine::Object& tile, engine::Color color) {
   if (auto* r = Renderer(&tile)) r->color = color;
   if (auto* r = Renderer(LetterChild(tile))) r->color = color;
 }
-std::string WordOf(const std::string& picture) {
-  size_t a = picture.find('_');
-  if (a == std::string::npos) return {};
-  size_t b = picture.find('_', a + 1);
-  return picture.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
-}
-std::string LetterSpriteName(char letter) { return "Capital_Letters_" + std::to_string(letter - 'a' + 1); }
 }  // namespace
 
 std::string MissingLetter::LetterOf(const engine::Object& tile) {

@@ -8,6 +8,7 @@
 #include "core/pictures/data_provider.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween.h"
+#include "games/words/common/pictured_words.h"
 
 namespace Zentaly::Games::Words {
 
@@ -24,7 +25,7 @@ class MissingLetter : public engine::Component {
   static constexpr int OptionCount = 4;
   static constexpr const char* InstructionSound = "Instructions/fill the missing letter_Nubo";
   // The pictured words, one per row; the word is field 1 of the picture name.
-  static const std::array<const char*, 12> ImageSets;
+  static constexpr const std::array<const char*, 12>& ImageSets = PicturedWords;
 
   // Template fields.
   std::vector<engine::Handle<engine::Object>> wordPositions;    // left to right
