@@ -8,6 +8,7 @@ void RegisterCountingTemplates() {
   RegisterBallsPositionTemplate();
   RegisterMatchAmountTemplate();
   RegisterFeedTheHippoTemplate();
+  RegisterB20DinoTemplate();
 }
 
 }  // namespace Zentaly::Games::Counting

@@ -12,5 +12,6 @@ void RegisterCountTheFishTemplate();
 void RegisterBallsPositionTemplate();
 void RegisterMatchAmountTemplate();
 void RegisterFeedTheHippoTemplate();
+void RegisterB20DinoTemplate();
 
 }  // namespace Zentaly::Games::Counting

@@ -5,6 +5,7 @@
 #include "engine/animator/animator.h"
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/counting/b20_dino/b20_dino.h"
 #include "games/counting/balls_position/balls_position.h"
 #include "games/counting/common/counting_test_support.h"
 #include "games/counting/count_the_bird/count_the_bird.h"
@@ -20,6 +21,7 @@ struct LayoutCase {
   const char* gameName;
   // True once the question stands; fills the objects to check.
   std::function<bool(engine::testing::HeadlessApp&, std::vector<engine::Object*>&)> ready;
+  const char* listFile = "NumbersAndCounting";
 };
 
 template <class Game>
@@ -65,6 +67,16 @@ const LayoutCase kCases[] = {
        for (auto& s : game->levelStacks()) out.push_back(s.Get());
        return true;
      }},
+    {"B20_Dino",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<B20_Dino>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->anim->object().parent(), game->timer.Get()};
+       for (auto& b : game->boxes()) out.push_back(b.Get());
+       for (auto& o : game->options()) out.push_back(o.Get());
+       return true;
+     },
+     "Memory"},
 };
 
 struct ScreenCase {
@@ -78,7 +90,7 @@ class CountingLayoutTest : public Testing::AppTest,
 TEST_P(CountingLayoutTest, EveryPieceIsInTheViewAndClearOfTheBackButton) {
   const auto& [c, screen] = GetParam();
   // The list is walked at the app's own screen; the game is played at the case's.
-  ASSERT_TRUE(OpenGame("NumbersAndCounting", c.gameName));
+  ASSERT_TRUE(OpenGame(c.listFile, c.gameName));
   engine::Screen::SetSize(screen.width, screen.height);
   std::vector<engine::Object*> pieces;
   ASSERT_TRUE(app().RunUntil([&] { return c.ready(app(), pieces); }, 15));

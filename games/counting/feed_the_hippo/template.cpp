@@ -23,7 +23,8 @@ constexpr int Plates = 3;
 // The hippo on the left, the plates in a row on the right; all inside a 4:3 view.
 // The hippo faces the plates; its mouth is at the right of its head.
 const engine::Vec3 HippoPos{-3.9f, -1.3f, 0};
-constexpr float HippoScale = 0.75f;
+// On the parent: the animator's states write the body's own scale.
+constexpr float HippoScale = 0.9f;
 const engine::Vec3 MouthPos{-2.5f, -1.1f, 0};
 const engine::Vec2 MouthBox{2.4f, 2.2f};
 const engine::Vec3 CloudPos{-1.6f, 2.5f, 0};
@@ -69,8 +70,8 @@ std::shared_ptr<const engine::AnimatorController> HippoController() {
 void BuildFeedTheHippo(engine::TemplateBuilder& t) {
   auto root = t.Root("FeedTheHippo");
   root.Child("Background").Sprite("Common/Backgrounds/Meadow", "Default", -20);
-  auto hippo = root.Child("Hippo").At(HippoPos);
-  auto body = hippo.Child("Body").Scale(HippoScale).Sprite("Characters/Hippo", "Default", 5);
+  auto hippo = root.Child("Hippo").At(HippoPos).Scale(HippoScale);
+  auto body = hippo.Child("Body").Sprite("Characters/Hippo", "Default", 5);
   body.Object().GetComponent<engine::SpriteRenderer>()->flipX = true;
   auto& animator = body.Add<engine::Animator>();
   animator.controller = HippoController();
