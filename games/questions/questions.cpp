@@ -2,6 +2,10 @@
 
 namespace Zentaly::Games::Questions {
 
-void RegisterQuestionsTemplates() { RegisterWhQuestionTemplates(); }
+void RegisterQuestionsTemplates() {
+  RegisterWhQuestionTemplates();
+  RegisterYesNoCardsTemplate();
+  RegisterNegationTemplates();
+}
 
 }  // namespace Zentaly::Games::Questions

@@ -8,5 +8,7 @@ void RegisterQuestionsTemplates();
 
 // One per game folder, called by RegisterQuestionsTemplates.
 void RegisterWhQuestionTemplates();
+void RegisterYesNoCardsTemplate();
+void RegisterNegationTemplates();
 
 }  // namespace Zentaly::Games::Questions

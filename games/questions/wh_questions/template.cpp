@@ -1,20 +1,15 @@
 #include "engine/assets/template.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/touch/drag_drop_handler.h"
 #include "engine/animator/animator.h"
-#include "engine/animator/animator_controller.h"
-#include "engine/core/log.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/questions/common/mascot.h"
 #include "games/questions/questions.h"
 #include "games/questions/wh_questions/wh_who.h"
 
 namespace Zentaly::Games::Questions {
 
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr float PictureSize = 3.84f;
 constexpr float OptionScale = 0.8f;
@@ -23,42 +18,6 @@ constexpr float OptionGap = 4.1f;  // fits 4:3 with the right-hand option's whol
 const engine::Vec3 LabelPos{0.6f, 3.0f, 0};
 const engine::Vec3 MascotPos{5.2f, -3.7f, 0};
 constexpr float MascotScale = 0.3f;
-
-// A mascot's states are short motions of its one picture, the child "Body": a slow breath
-// for idle, hops for the happy ones, a droop for the sad ones; each returns to `idle`.
-Json Motion(const std::string& name, float length, const std::string& next, const std::string& property,
-            Json keys) {
-  Json s = {{"name", name},
-            {"length", length},
-            {"tracks", Json::array({{{"path", "Body"}, {"property", property}, {"keys", std::move(keys)}}})}};
-  if (next.empty())
-    s["loop"] = true;
-  else
-    s["next"] = next;
-  return s;
-}
-
-struct MascotStates {
-  std::string idle;
-  std::vector<std::string> happy, sad;
-};
-
-std::shared_ptr<const engine::AnimatorController> MascotController(const MascotStates& m) {
-  Json states = Json::array({Motion(
-      m.idle, 2.0f, "", "scale", Json::array({{0, {1, 1, 1}}, {1.0, {1.04, 0.96, 1}}, {2.0, {1, 1, 1}}}))});
-  for (const auto& s : m.happy)
-    states.push_back(Motion(
-        s, 1.5f, m.idle, "position",
-        Json::array(
-            {{0, {0, 0, 0}}, {0.35, {0, 0.7, 0}}, {0.7, {0, 0, 0}}, {1.05, {0, 0.5, 0}}, {1.5, {0, 0, 0}}})));
-  for (const auto& s : m.sad)
-    states.push_back(
-        Motion(s, 1.2f, m.idle, "rotation",
-               Json::array({{0, {0, 0, 0}}, {0.3, {0, 0, 12}}, {0.6, {0, 0, -12}}, {1.2, {0, 0, 0}}})));
-  auto loaded = engine::AnimatorController::FromJson({{"default", m.idle}, {"states", states}});
-  if (!loaded) engine::log::Error("WH question mascot " + m.idle + ": " + loaded.error);
-  return loaded.controller;
-}
 
 struct Entry {
   const char* gameName;
