@@ -19,6 +19,7 @@
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "games/counting/counting.h"
+#include "games/lifeskills/lifeskills.h"
 #include "games/matching/fluent_matching/register.h"
 #include "games/matching/line_matching/register.h"
 #include "games/matching/matching.h"
@@ -89,6 +90,7 @@ void BuildApp(engine::Engine& engine) {
   Zentaly::Games::Questions::RegisterQuestionsTemplates();
   Zentaly::Games::Counting::RegisterCountingTemplates();
   Zentaly::Games::Patterns::RegisterPatternsTemplates();
+  Zentaly::Games::LifeSkills::RegisterLifeSkillsTemplates();
   Zentaly::Screens::RegisterScreens(engine);
   Zentaly::Screens::RegisterDailyPathScene(engine);
 }

@@ -1,16 +1,21 @@
 #include "app/testing/app_test.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 #include "app/app.h"
 #include "core/game_host/game_loader.h"
+#include "core/prefs/app_constants.h"
 #include "core/scenes/touch_block_handler.h"
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/core/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "screens/categories/category_button_handler.h"
 #include "screens/categories/category_buttons.h"
@@ -126,6 +131,26 @@ void AppTest::ShowMenuPage() {
 }
 
 bool AppTest::OpenCategory(const std::string& listFile) {
+  // The daily activities open from the main screen's menu page, not from the category list.
+  if (listFile == MainApp::PlayerPreferences::AppConstants::SocialGamesJsonFileName) {
+    if (!ReachScene("MainScene", 20)) {
+      ADD_FAILURE() << "no main screen to open the daily activities from";
+      return false;
+    }
+    ShowMenuPage();
+    engine::Object* social = app().Find("SocialGamesButton");
+    if (!social) {
+      ADD_FAILURE() << "no daily activities button on " << app().activeSceneName();
+      return false;
+    }
+    app().Tap(*social);
+    if (!ReachScene("GameSelectionScene")) {
+      ADD_FAILURE() << "the daily activities button opens their game list";
+      return false;
+    }
+    app().StepSeconds(1.0f);
+    return true;
+  }
   if (app().activeSceneName() != "CategorySelectionScene") {
     if (!ReachScene("MainScene", 20)) {
       ADD_FAILURE() << "no main screen to open a category from";
@@ -297,6 +322,31 @@ bool AppTest::Screenshot(const std::string& name) { return app().Screenshot(Scre
 void AppTest::ExpectNoMissingAssets() {
   auto missing = app().missingAssets();
   EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+::testing::AssertionResult InViewAndClearOfBack(engine::testing::HeadlessApp& app, engine::Object& obj) {
+  auto* host = GameLoader::Instance();
+  engine::Object* back = host ? host->backBtn.Get() : nullptr;
+  engine::Rect backRect =
+      back ? engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(*back)) : engine::Rect{};
+  engine::Camera* cam = engine::Camera::main();
+  if (!cam) return ::testing::AssertionFailure() << "no camera";
+  float halfH = cam->orthographicSize, halfW = halfH * cam->aspect();
+  engine::Vec3 c = cam->transform().position();
+  for (auto* r : obj.GetComponentsInChildren<engine::Renderer2D>()) {
+    engine::Bounds b = r->bounds();
+    if (b.size.x <= 0) continue;
+    engine::Vec3 lo = b.min(), hi = b.max();
+    if (lo.x < c.x - halfW - 1e-3f || hi.x > c.x + halfW + 1e-3f || lo.y < c.y - halfH - 1e-3f ||
+        hi.y > c.y + halfH + 1e-3f)
+      return ::testing::AssertionFailure() << r->object().name() << " leaves the view";
+    engine::Vec2 a = app.WorldToScreen(lo), z = app.WorldToScreen(hi);
+    engine::Rect s{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
+    bool overlap = backRect.width > 0 && s.x < backRect.x + backRect.width && backRect.x < s.x + s.width &&
+                   s.y < backRect.y + backRect.height && backRect.y < s.y + s.height;
+    if (overlap) return ::testing::AssertionFailure() << r->object().name() << " lies under the back button";
+  }
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace Zentaly::Testing

@@ -56,6 +56,10 @@ std::string WordClip(const std::string& picture);
 // The clip of a letter picture "..._<n>": the n-th letter ("Capital_Letters_3" -> "c_Nubo").
 std::string LetterClip(const std::string& picture);
 
+// Whether the pictures of `obj` and of its active children lie wholly inside the view and
+// clear of the game host's back button, both on screen.
+::testing::AssertionResult InViewAndClearOfBack(engine::testing::HeadlessApp& app, engine::Object& obj);
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -83,7 +87,8 @@ class AppTest : public ::testing::Test {
   // From the main screen: its menu page (the home page's play button slides there).
   void ShowMenuPage();
   // From the main screen: the category list, then the category that opens `listFile`
-  // ("Matching", "Memory", ...), swiping the row until its button is in view.
+  // ("Matching", "Memory", ...), swiping the row until its button is in view; "SocialGames"
+  // (the daily activities) through the menu page's own button.
   bool OpenCategory(const std::string& listFile);
   // On the game list: swipes the row until the entry that plays `gameName` is in view (the
   // one of template `prefabName` where several templates answer to one name).

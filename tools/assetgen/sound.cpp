@@ -186,22 +186,47 @@ Wave Music(const MusicStyle& style) {
 }
 
 std::vector<std::string> EffectNames() {
-  return {"MainApp/ButtonClick",
-          "MainApp/PlayGame",
-          "MainApp/Buzzer",
-          "Completion/completion_clap",
-          "Splash/splash_logo",
-          "Common/TrainWhistle",
-          "Common/Buzzer_WrongSound",
-          "Common/ColorByNumber",
-          "Common/Pop",
-          "Common/Whoosh",
-          "Common/Star",
-          "Common/Correct",
-          "Common/Pick",
-          "Common/Drop",
-          "Common/Confetti"};
+  std::vector<std::string> names = {"MainApp/ButtonClick",
+                                    "MainApp/PlayGame",
+                                    "MainApp/Buzzer",
+                                    "Completion/completion_clap",
+                                    "Splash/splash_logo",
+                                    "Common/TrainWhistle",
+                                    "Common/Buzzer_WrongSound",
+                                    "Common/ColorByNumber",
+                                    "Common/Pop",
+                                    "Common/Whoosh",
+                                    "Common/Star",
+                                    "Common/Correct",
+                                    "Common/Pick",
+                                    "Common/Drop",
+                                    "Common/Confetti"};
+  // Sounds of the daily-routine stories, beside their narrated lines.
+  for (const char* story :
+       {"WashingHands/tap water onn", "WashingHands/soap dispenser", "WashingHands/applying soap and shampoo",
+        "EatingWithSpoon/spoon pick sound", "EatingWithSpoon/dipping the spoon in the bowl",
+        "EatingWithSpoon/eating sound", "EatingWithSpoon/keeping spoon in bowl after last bite",
+        "EatingWithSpoon/wiping"})
+    names.push_back(std::string("Instructions/SocialGames/") + story);
+  return names;
 }
+
+namespace {
+// Noise through a slowly wandering low-pass: running water, a swish of cloth.
+std::vector<float> Rush(Lcg& rng, float seconds, float brightness, float amp) {
+  std::vector<float> w(Samples(seconds));
+  float lp = 0, wander = 0;
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    float t = static_cast<float>(i) / kSampleRate;
+    wander += 0.0005f * ((rng.Next() * 2 - 1) - wander * 0.01f);
+    float k = std::clamp(brightness + 0.3f * wander, 0.01f, 0.9f);
+    lp += k * ((rng.Next() * 2 - 1) - lp);
+    float env = std::min(1.f, t / 0.08f) * std::min(1.f, (seconds - t) / 0.25f);
+    w[i] = amp * env * lp;
+  }
+  return w;
+}
+}  // namespace
 
 bool Effect(const std::string& name, Wave& out) {
   Lcg rng(static_cast<std::uint32_t>(Hash(name)));
@@ -262,6 +287,32 @@ bool Effect(const std::string& name, Wave& out) {
     Add(b, 0, Glide(500.f, 760.f, 0.08f, 0.7f, 25.f));
   } else if (name == "Common/Drop") {
     Add(b, 0, Glide(300.f, 160.f, 0.14f, 0.9f, 18.f));
+  } else if (name.ends_with("/tap water onn")) {
+    Add(b, 0, Rush(rng, 2.0f, 0.25f, 0.8f));
+  } else if (name.ends_with("/soap dispenser")) {
+    // A pump's click, then the squirt.
+    Add(b, 0, Glide(420.f, 300.f, 0.06f, 0.6f, 40.f));
+    Add(b, Samples(0.08f), NoiseBurst(rng, 900.f, 1.5f, 0.25f, 0.7f, 12.f));
+  } else if (name.ends_with("/applying soap and shampoo")) {
+    // Lather: many small wet pops over a soft rub.
+    Add(b, 0, Rush(rng, 1.6f, 0.08f, 0.4f));
+    for (int i = 0; i < 24; ++i)
+      Add(b, Samples(rng.Next() * 1.4f), Glide(700.f + rng.Next() * 500.f, 400.f, 0.04f, 0.35f, 50.f));
+  } else if (name.ends_with("/spoon pick sound")) {
+    Add(b, 0, Bell(MidiHz(91), 0.35f, 0.4f));
+  } else if (name.ends_with("/dipping the spoon in the bowl")) {
+    Add(b, 0, Bell(MidiHz(88), 0.3f, 0.35f));
+    Add(b, Samples(0.12f), NoiseBurst(rng, 350.f, 1.2f, 0.2f, 0.6f, 14.f));
+  } else if (name.ends_with("/eating sound")) {
+    // Three soft bites, mouth closed.
+    for (int i = 0; i < 3; ++i)
+      Add(b, Samples(0.32f * static_cast<float>(i)), NoiseBurst(rng, 260.f, 1.0f, 0.16f, 0.8f, 16.f));
+  } else if (name.ends_with("/keeping spoon in bowl after last bite")) {
+    Add(b, 0, Bell(MidiHz(86), 0.3f, 0.4f));
+    Add(b, Samples(0.14f), Bell(MidiHz(89), 0.4f, 0.3f));
+  } else if (name.ends_with("/wiping")) {
+    Add(b, 0, Rush(rng, 0.45f, 0.12f, 0.7f));
+    Add(b, Samples(0.55f), Rush(rng, 0.45f, 0.12f, 0.7f));
   } else {
     return false;
   }
