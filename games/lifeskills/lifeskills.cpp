@@ -4,6 +4,7 @@ namespace Zentaly::Games::LifeSkills {
 
 void RegisterLifeSkillsTemplates() {
   RegisterWashingHandTemplate();
+  RegisterEatingWithSpoonTemplate();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

@@ -8,5 +8,6 @@ void RegisterLifeSkillsTemplates();
 
 // One per game folder, called by RegisterLifeSkillsTemplates.
 void RegisterWashingHandTemplate();
+void RegisterEatingWithSpoonTemplate();
 
 }  // namespace Zentaly::Games::LifeSkills
