@@ -5,6 +5,7 @@ namespace Zentaly::Games::Patterns {
 void RegisterPatternsTemplates() {
   RegisterBeadPatternTemplates();
   RegisterBeadNecklacePatternTemplates();
+  RegisterTractorPatternTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

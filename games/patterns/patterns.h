@@ -8,5 +8,6 @@ void RegisterPatternsTemplates();
 
 void RegisterBeadPatternTemplates();
 void RegisterBeadNecklacePatternTemplates();
+void RegisterTractorPatternTemplates();
 
 }  // namespace Zentaly::Games::Patterns

@@ -7,6 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/patterns/common/pattern_hand.h"
 
 namespace Zentaly::Games::Patterns {
 
@@ -15,7 +16,6 @@ using MainApp::GamePlay::GameLoader;
 
 namespace {
 constexpr float HandMoveTime = 1.5f;
-constexpr int HandOrder = 100;
 constexpr int OptionOrder = 25;
 constexpr int DragOrder = 30;
 constexpr float ReturnTime = 0.25f;
@@ -102,16 +102,7 @@ std::string BeadGame::SpriteName(const engine::Handle<engine::Object>& obj) {
 
 bool BeadGame::HandShown() const { return TutorialHand && TutorialHand->activeSelf(); }
 
-void BeadGame::PrepareHand(float scale) {
-  if (!TutorialHand) return;
-  TutorialHand->transform().SetLocalScale({scale, scale, scale});
-  if (TutorialHand->childCount() > 0 && TutorialHand->GetChild(0)->childCount() > 0)
-    if (auto* r = TutorialHand->GetChild(0)->GetChild(0)->GetComponent<engine::SpriteRenderer>()) {
-      r->color = {1, 1, 1, 0};
-      r->SetSortingOrder(HandOrder);
-    }
-  TutorialHand->SetActive(false);
-}
+void BeadGame::PrepareHand(float scale) { Patterns::PrepareHand(TutorialHand, scale); }
 
 void BeadGame::ToggleCollider(bool status) {
   for (auto& option : optionTrayArray_)
@@ -136,19 +127,12 @@ void BeadGame::checkAnsForTut() {
 
 void BeadGame::Tutorial(engine::Vec3 startPos, engine::Vec3 endPos) {
   if (!TutorialHand) return;
-  TutorialHand->transform().SetPosition(startPos);
-  TutorialHand->SetActive(true);
-  if (TutorialHand->childCount() > 0 && TutorialHand->GetChild(0)->childCount() > 0)
-    if (auto* r = TutorialHand->GetChild(0)->GetChild(0)->GetComponent<engine::SpriteRenderer>())
-      r->color = {1, 1, 1, 1};
+  ShowHandAt(TutorialHand, startPos);
   handTween = tween::Move(*this, TutorialHand, endPos, HandMoveTime).OnComplete(&BeadGame::checkAnsForTut);
 }
 
 void BeadGame::killTweens() {
-  if (!handTween) return;
-  handTween.Kill(false);
-  handTween = {};
-  if (TutorialHand) TutorialHand->SetActive(false);
+  StopHand(handTween, TutorialHand);
 }
 
 void BeadGame::endGame() {
