@@ -6,6 +6,8 @@ void RegisterPatternsTemplates() {
   RegisterBeadPatternTemplates();
   RegisterBeadNecklacePatternTemplates();
   RegisterTractorPatternTemplates();
+  RegisterNumberSeriationTemplates();
+  RegisterSeriationColorTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

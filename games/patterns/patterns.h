@@ -9,5 +9,7 @@ void RegisterPatternsTemplates();
 void RegisterBeadPatternTemplates();
 void RegisterBeadNecklacePatternTemplates();
 void RegisterTractorPatternTemplates();
+void RegisterNumberSeriationTemplates();
+void RegisterSeriationColorTemplates();
 
 }  // namespace Zentaly::Games::Patterns
