@@ -5,6 +5,7 @@ namespace Zentaly::Games::Sorting {
 void RegisterSortingTemplates() {
   RegisterTraySortingTemplate();
   RegisterStagedSortingTemplates();
+  RegisterSortingIsFunTemplates();
 }
 
 }  // namespace Zentaly::Games::Sorting

@@ -9,5 +9,6 @@ void RegisterSortingTemplates();
 // One per game folder, called by RegisterSortingTemplates.
 void RegisterTraySortingTemplate();
 void RegisterStagedSortingTemplates();
+void RegisterSortingIsFunTemplates();
 
 }  // namespace Zentaly::Games::Sorting

@@ -14,6 +14,13 @@ using CommonData::SpriteSets;
 // The query one picture fetch repeats: (pool size, word) -> shuffled picture names.
 using NameQuery = std::function<std::vector<std::string>(int pool, const std::string& word)>;
 
+// One fetch of a game's set-up: `count` pictures of `word`, less those holding an exclusion.
+struct WordFetch {
+  int count;
+  const char* word;
+  std::vector<std::string> exclusion;
+};
+
 // Asks `query` for a fresh random pick until, less every name holding one of `exclusion`
 // and cut to `count`, exactly `count` names remain. A query that can never supply so many
 // would make every try alike, so after `tries` tries "Infinite Loop" is logged and the

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/testing/app_test.h"
@@ -9,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/rect_transform.h"
 #include "games/sorting/common/sorting_tray.h"
 
 namespace Zentaly::Games::Sorting {
@@ -23,6 +26,18 @@ inline bool InsideView(engine::Object& o) {
   auto b = r->bounds();
   return b.min().x >= eye.x - halfW - 1e-3f && b.max().x <= eye.x + halfW + 1e-3f &&
          b.min().y >= eye.y - halfH - 1e-3f && b.max().y <= eye.y + halfH + 1e-3f;
+}
+
+// Whether the picture an object draws keeps clear of the host's back button on screen.
+inline bool ClearOfBack(engine::testing::HeadlessApp& app, engine::Object& o) {
+  auto* host = MainApp::GamePlay::GameLoader::Instance();
+  auto* r = o.GetComponent<engine::SpriteRenderer>();
+  if (!host || !host->backBtn || !r) return true;
+  engine::Rect back = engine::RectTransformUtility::ScreenRect(engine::RectTransform::Of(*host->backBtn));
+  engine::Vec2 a = app.WorldToScreen(r->bounds().min()), z = app.WorldToScreen(r->bounds().max());
+  engine::Rect s{std::min(a.x, z.x), std::min(a.y, z.y), std::abs(z.x - a.x), std::abs(z.y - a.y)};
+  return !(s.x < back.x + back.width && back.x < s.x + s.width && s.y < back.y + back.height &&
+           back.y < s.y + s.height);
 }
 
 class SortingGameTest : public Zentaly::Testing::AppTest {

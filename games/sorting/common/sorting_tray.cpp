@@ -68,6 +68,28 @@ void SortingTray::ObjectClicked(engine::Object& option, engine::Vec3) {
   if (auto* r = Renderer(option)) r->SetSortingOrder(DraggedOrder);
 }
 
+void SortingTray::SendBack(engine::Object& option) {
+  option.transform().SetLocalPosition(positionStored);
+  ToggleCollider(true);
+}
+
+void SortingTray::ObjectMoved() {
+  engine::Object* slot = _tempObject.Get();
+  engine::Object* option = _tempOption.Get();
+  if (slot) {
+    if (auto* r = Renderer(*slot)) {
+      if (option && Renderer(*option)) r->sprite = Renderer(*option)->sprite;
+      r->color = {1, 1, 1, 1};
+    }
+    spawnStar(slot->transform().position());
+  }
+  if (option) {
+    option->SetActive(false);
+    option->transform().SetLocalPosition(positionStored);
+  }
+  ToggleCollider(true);
+}
+
 void SortingTray::spawnStar(engine::Vec3 point) {
   starAnim.Instantiate(engine::Vec3{point.x, point.y / 2, 0});
 }
@@ -92,7 +114,7 @@ void SortingTray::checkAnsForTut() {
     }
   }
   if (rightOption && tweenOption)
-    Tutorial(tweenOption->transform().position(), rightOption->transform().position());
+    Tutorial(tweenOption->transform().position(), rightOption->transform().position() + handTargetOffset);
 }
 
 void SortingTray::Tutorial(engine::Vec3 start, engine::Vec3 end) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,8 @@ class SortingTray : public engine::Component {
   const std::vector<engine::Handle<engine::Object>>& options() const { return OptionTrayArray; }
   const std::vector<engine::Handle<engine::Object>>& boxes() const { return DisplayBoxes; }
   const std::vector<engine::Handle<engine::Object>>& slots() const { return TargetTrayArray; }
-  const std::array<std::string, 2>& question() const { return selectedQuestion; }
+  // The category word of each box in this level, in box order.
+  const std::vector<std::string>& question() const { return selectedQuestion; }
   // Whether a dropped picture belongs in a slot that carries the category word `slotName`.
   bool Belongs(const std::string& pictureName, const std::string& slotName) const;
 
@@ -53,6 +53,11 @@ class SortingTray : public engine::Component {
   // option: its box when `byBox`, else the slot itself.
   engine::Object* FreeSlotHit(engine::Object& option, bool byBox) const;
   void ObjectClicked(engine::Object& option, engine::Vec3 position);
+  // A drop that is not taken: the option back where its drag began, the options open again.
+  void SendBack(engine::Object& option);
+  // The end of a right option's move: the slot `_tempObject` shows the picture of
+  // `_tempOption`, with a star; the option goes away to its place of touch-down.
+  void ObjectMoved();
   void spawnStar(engine::Vec3 point);
   engine::Routine showtaphand(float waitTime);
   void checkAnsForTut();
@@ -74,12 +79,17 @@ class SortingTray : public engine::Component {
   std::vector<engine::Handle<engine::Object>> TargetTrayArray;
   int indChild = 0;
   std::vector<SpriteRef> SelectedSprites;
-  std::array<std::string, 2> selectedQuestion;
+  std::vector<std::string> selectedQuestion;
   int CorrectObjects = 0;
   int GameCounter = 0;
   engine::Handle<engine::Object> tweenOption;
   engine::Handle<engine::Object> rightOption;
   engine::tween::Tween handTween;
+  engine::Vec3 positionStored;
+  engine::Handle<engine::Object> _tempObject;
+  engine::Handle<engine::Object> _tempOption;
+  // Where on its box the hand's slide ends, from the box's centre.
+  engine::Vec3 handTargetOffset{};
   bool logTutorialSlots = false;  // the staged games log the slots the hand looks through
   bool handStopped_ = false;      // the first right drop ends the hint for the whole game
 };

@@ -56,7 +56,7 @@ std::vector<std::shared_ptr<engine::Sprite>> TakeForBoxes(
 int DealLevel(const std::vector<engine::Handle<engine::Object>>& slots,
               const std::vector<engine::Handle<engine::Object>>& options,
               std::vector<std::shared_ptr<engine::Sprite>> pictures,
-              const std::array<std::string, 2>& words) {
+              const std::vector<std::string>& words) {
   int box = -1;
   for (size_t i = 0; i < slots.size(); ++i) {
     const auto& slot = slots[i];
@@ -64,7 +64,7 @@ int DealLevel(const std::vector<engine::Handle<engine::Object>>& slots,
       if (auto* r = Renderer(slot); r && i < pictures.size() && pictures[i]) r->sprite = pictures[i];
       if (i < pictures.size()) pictures[i] = nullptr;
       ++box;
-    } else if (box >= 0 && box < 2) {
+    } else if (box >= 0 && box < static_cast<int>(words.size())) {
       slot->SetName(words[box]);
     }
   }

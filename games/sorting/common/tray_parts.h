@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +44,6 @@ std::vector<std::shared_ptr<engine::Sprite>> TakeForBoxes(
 // number of options dealt.
 int DealLevel(const std::vector<engine::Handle<engine::Object>>& slots,
               const std::vector<engine::Handle<engine::Object>>& options,
-              std::vector<std::shared_ptr<engine::Sprite>> pictures, const std::array<std::string, 2>& words);
+              std::vector<std::shared_ptr<engine::Sprite>> pictures, const std::vector<std::string>& words);
 
 }  // namespace Zentaly::Games::Sorting

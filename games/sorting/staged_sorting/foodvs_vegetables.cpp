@@ -24,17 +24,11 @@ namespace tween = engine::tween;
 
 namespace {
 
-struct Fetch {
-  int count;
-  const char* word;
-  std::vector<std::string> exclusion;
-};
-
 struct Variant {
   const char* gameName;
   int gameType;
   std::vector<std::string> words;
-  std::vector<Fetch> fetches;
+  std::vector<WordFetch> fetches;
   const char* instruction;
 };
 

@@ -365,28 +365,6 @@ void Gen_Sorting::CheckifCorrect(engine::Object& slot, engine::Object& option) {
   }
 }
 
-void Gen_Sorting::SendBack(engine::Object& option) {
-  option.transform().SetLocalPosition(positionStored);
-  ToggleCollider(true);
-}
-
-void Gen_Sorting::ObjectMoved() {
-  engine::Object* slot = _tempObject.Get();
-  engine::Object* option = _tempOption.Get();
-  if (slot) {
-    if (auto* r = Renderer(*slot)) {
-      r->sprite = option && Renderer(*option) ? Renderer(*option)->sprite : r->sprite;
-      r->color = {1, 1, 1, 1};
-    }
-    spawnStar(slot->transform().position());
-  }
-  if (option) {
-    option->SetActive(false);
-    option->transform().SetLocalPosition(positionStored);
-  }
-  ToggleCollider(true);
-}
-
 engine::Routine Gen_Sorting::switchActivity(float waitTime) {
   co_await engine::Wait(waitTime);
   if (FinishLevel()) co_return;

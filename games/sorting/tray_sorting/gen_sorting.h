@@ -46,8 +46,6 @@ class Gen_Sorting : public SortingTray {
   engine::Routine SetAlphaToMax(float waitTime);
   void PlayInstruction();
   void CheckifCorrect(engine::Object& slot, engine::Object& option);
-  void SendBack(engine::Object& option);
-  void ObjectMoved();
   engine::Routine switchActivity(float waitTime);
   void tweenObjecttoZero();
 
@@ -56,9 +54,6 @@ class Gen_Sorting : public SortingTray {
   std::vector<float> StorePosition;
   float storedX = 1;
   float storedDisplayX = 1;
-  engine::Vec3 positionStored;
-  engine::Handle<engine::Object> _tempObject;
-  engine::Handle<engine::Object> _tempOption;
   float Switchtime = 0;
 };
 
