@@ -9,6 +9,8 @@ void RegisterCountingTemplates() {
   RegisterMatchAmountTemplate();
   RegisterFeedTheHippoTemplate();
   RegisterB20DinoTemplate();
+  RegisterSelectFishTemplate();
+  RegisterBubbleTemplates();
 }
 
 }  // namespace Zentaly::Games::Counting

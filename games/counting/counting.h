@@ -13,5 +13,8 @@ void RegisterBallsPositionTemplate();
 void RegisterMatchAmountTemplate();
 void RegisterFeedTheHippoTemplate();
 void RegisterB20DinoTemplate();
+void RegisterSelectFishTemplate();
+// The decorative bubbles' own templates (not games).
+void RegisterBubbleTemplates();
 
 }  // namespace Zentaly::Games::Counting

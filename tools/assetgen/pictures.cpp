@@ -181,10 +181,34 @@ void PictureKit::Tint(SDL_Surface* s, Rgb target, bool forcePale) {
   }
 }
 
+void PictureKit::Over(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, int x, int y) {
+  // SDL's own blend treats the canvas's colour as if it were opaque, so art laid on a
+  // transparent canvas would come out with its soft edges and see-through parts darkened.
+  SDL_Rect r = from ? *from : SDL_Rect{0, 0, src->w, src->h};
+  for (int row = 0; row < r.h; ++row) {
+    int dy = y + row, sy = r.y + row;
+    if (dy < 0 || dy >= dst->h || sy < 0 || sy >= src->h) continue;
+    const auto* in = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + sy * src->pitch);
+    auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst->pixels) + dy * dst->pitch);
+    for (int col = 0; col < r.w; ++col) {
+      int dx = x + col, sx = r.x + col;
+      if (dx < 0 || dx >= dst->w || sx < 0 || sx >= src->w) continue;
+      Uint32 s = in[sx], d = out[dx];
+      float sa = (s >> 24) / 255.f, da = (d >> 24) / 255.f;
+      if (sa <= 0) continue;
+      float oa = sa + da * (1 - sa);
+      auto channel = [&](int shift) {
+        float sc = ((s >> shift) & 255) / 255.f, dc = ((d >> shift) & 255) / 255.f;
+        float c = (sc * sa + dc * da * (1 - sa)) / oa;
+        return static_cast<Uint32>(std::clamp(c, 0.f, 1.f) * 255.f + 0.5f) << shift;
+      };
+      out[dx] = (static_cast<Uint32>(oa * 255.f + 0.5f) << 24) | channel(16) | channel(8) | channel(0);
+    }
+  }
+}
+
 void PictureKit::BlitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy) {
-  SDL_Rect r{cx - src->w / 2, cy - src->h / 2, src->w, src->h};
-  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_BLEND);
-  SDL_BlitSurface(src, nullptr, dst, &r);
+  Over(src, nullptr, dst, cx - src->w / 2, cy - src->h / 2);
 }
 
 Surface PictureKit::Text(const std::string& text, int points, Rgb color, int outline, Rgb outlineColor,
@@ -209,9 +233,7 @@ Surface PictureKit::Text(const std::string& text, int points, Rgb color, int out
     Surface border = render(outlineColor);
     TTF_SetFontOutline(font, 0);
     if (border) {
-      SDL_SetSurfaceBlendMode(fill.get(), SDL_BLENDMODE_BLEND);
-      SDL_Rect at{outline, outline, fill->w, fill->h};
-      SDL_BlitSurface(fill.get(), nullptr, border.get(), &at);
+      Over(fill.get(), nullptr, border.get(), outline, outline);
       fill = std::move(border);
     }
   }

@@ -39,6 +39,9 @@ class PictureKit {
   // keeping the shading, so one drawing serves every colour a picture name asks for.
   // `pale` recolours the light parts even when the art has a stronger colour elsewhere.
   static void Tint(SDL_Surface* s, Rgb target, bool pale = false);
+  // Lays `from` of src (all of it when null) over dst at (x, y), both ARGB8888 with straight
+  // alpha, as "over" composites them: a transparent canvas keeps the art's own colours.
+  static void Over(SDL_Surface* src, const SDL_Rect* from, SDL_Surface* dst, int x, int y);
   static void BlitCentered(SDL_Surface* src, SDL_Surface* dst, int cx, int cy);
   // Text drawn with the app font; `outline` > 0 adds a border in `outlineColor`. Fonts are
   // not thread-safe, so every call holds one lock.

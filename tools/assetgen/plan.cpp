@@ -15,7 +15,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // Bump when the drawing or synthesis code changes what a recipe produces.
-constexpr const char* kPictureVersion = "pic4";
+constexpr const char* kPictureVersion = "pic5";
 constexpr const char* kSoundVersion = "snd3";
 constexpr int kPictureSize = 384;
 
@@ -196,9 +196,8 @@ class Planner {
         int w = x1 - x0 + 1, h = y1 - y0 + 1;
         if (w > 320 || h > 320) continue;
         Surface canvas = ctx->kit->Canvas(kPictureSize, kPictureSize);
-        SDL_Rect src{x0, y0, w, h}, dst{(kPictureSize - w) / 2, (kPictureSize - h) / 2, w, h};
-        SDL_SetSurfaceBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(t.get(), &src, canvas.get(), &dst);
+        SDL_Rect src{x0, y0, w, h};
+        PictureKit::Over(t.get(), &src, canvas.get(), (kPictureSize - w) / 2, (kPictureSize - h) / 2);
         return canvas;
       }
       return nullptr;
