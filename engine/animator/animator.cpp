@@ -175,7 +175,8 @@ bool Animator::FireEvents(double from, double to, bool includeFrom) {
       Handle<Component> h(c);
       if (auto* handler = dynamic_cast<AnimationEventHandler*>(c); handler && h)
         handler->OnAnimationEvent(name);
-      if (!self || serial != serial_) return false;
+      // Switching the object off forgets the state (OnDisable): nothing more to fire.
+      if (!self || serial != serial_ || !state_) return false;
     }
     return true;
   };
@@ -222,7 +223,7 @@ void Animator::Tick(float dt) {
   pendingStart_ = false;
   uint64_t serial = serial_;
   if (!FireEvents(from, time_, start)) {
-    if (!self) return;
+    if (!self || !state_) return;
     if (serial != serial_) {  // an event played another state: it starts counting next frame
       Apply();
       return;
@@ -247,7 +248,7 @@ void Animator::Tick(float dt) {
     time_ = leftover;
     serial = serial_;
     if (!FireEvents(0, leftover, true)) {
-      if (!self) return;
+      if (!self || !state_) return;
       if (serial != serial_) break;
     }
   }

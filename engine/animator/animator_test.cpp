@@ -152,6 +152,21 @@ TEST_F(AnimatorTest, AnEventMayPlayAnotherState) {
   EXPECT_EQ(listener.Count("OnPreAnimComplete"), 0);
 }
 
+// A game that moves on at the end of a clip may switch the animator's own object off; the
+// animator forgets its state and the frame ends there.
+TEST_F(AnimatorTest, AnEventMaySwitchItsOwnObjectOff) {
+  listener.react = [&](std::string_view name) {
+    if (name == "ClickDone") hand.SetActive(false);
+  };
+  animator.Play("Click");
+  Run(0.6);
+  EXPECT_EQ(listener.Count("ClickDone"), 1);
+  EXPECT_FALSE(hand.activeSelf());
+  hand.SetActive(true);
+  Run(0.1);
+  EXPECT_TRUE(animator.IsInState("Idle")) << "back from the default state";
+}
+
 TEST_F(AnimatorTest, TrackToMissingChildIsSkippedWithOneWarning) {
   std::vector<std::string> warnings;
   int sink = log::AddSink([&](log::Level l, std::string_view m) {

@@ -6,6 +6,7 @@ void RegisterWordsTemplates() {
   RegisterMissingLetterTemplate();
   RegisterWordSpellingTemplate();
   RegisterCompleteTheSpellingTemplate();
+  RegisterLineTracingTemplates();
 }
 
 }  // namespace Zentaly::Games::Words

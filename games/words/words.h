@@ -10,5 +10,6 @@ void RegisterWordsTemplates();
 void RegisterMissingLetterTemplate();
 void RegisterWordSpellingTemplate();
 void RegisterCompleteTheSpellingTemplate();
+void RegisterLineTracingTemplates();
 
 }  // namespace Zentaly::Games::Words
