@@ -6,6 +6,7 @@ void RegisterQuestionsTemplates() {
   RegisterWhQuestionTemplates();
   RegisterYesNoCardsTemplate();
   RegisterNegationTemplates();
+  RegisterPictureComprehensionTemplate();
 }
 
 }  // namespace Zentaly::Games::Questions

@@ -10,5 +10,6 @@ void RegisterQuestionsTemplates();
 void RegisterWhQuestionTemplates();
 void RegisterYesNoCardsTemplate();
 void RegisterNegationTemplates();
+void RegisterPictureComprehensionTemplate();
 
 }  // namespace Zentaly::Games::Questions

@@ -473,16 +473,12 @@ void NegationOfObjTwoItems::addobjlisteners() {
 
 void NegationOfObjTwoItems::onClickAction(engine::Object& picture) { CheckIfCorrect(picture); }
 
-void NegationOfObjTwoItems::onPress(engine::Object& picture, engine::Vec3) { freshDrags_.push_back(&picture); }
+void NegationOfObjTwoItems::onPress(engine::Object& picture, engine::Vec3) { onePress_.Pressed(picture); }
 
-void NegationOfObjTwoItems::onRelease(engine::Object& picture, engine::Vec3) { std::erase(freshDrags_, &picture); }
+void NegationOfObjTwoItems::onRelease(engine::Object& picture, engine::Vec3) { onePress_.Released(picture); }
 
 void NegationOfObjTwoItems::onDragStart(engine::Object& picture, engine::Vec3) {
-  // A held press answers at its first drag frame; the frames after it are the same press.
-  auto it = std::find(freshDrags_.begin(), freshDrags_.end(), &picture);
-  if (it == freshDrags_.end()) return;
-  freshDrags_.erase(it);
-  CheckIfCorrect(picture);
+  if (onePress_.FirstFrame(picture)) CheckIfCorrect(picture);
 }
 
 void NegationOfObjTwoItems::CheckIfCorrect(engine::Object& picture) {

@@ -12,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tween.h"
+#include "games/questions/common/one_press.h"
 
 namespace Zentaly::Games::Questions {
 
@@ -148,8 +149,7 @@ class NegationOfObjTwoItems : public NegationGame {
   std::string category_;
   std::vector<std::shared_ptr<engine::Sprite>> gameSprites_;
   std::string SelectedQuestion;
-  // Presses whose first drag frame has not answered yet: one press, one answer.
-  std::vector<engine::Object*> freshDrags_;
+  OnePress onePress_;
   bool answered_ = false;
 };
 

@@ -197,18 +197,12 @@ void WhQuestionGame::killTweens() {
 
 // ---------------------------------------------------------------- answers
 
-void WhQuestionGame::ObjectPressed(engine::Object& option, engine::Vec3) { freshDrags_.push_back(&option); }
+void WhQuestionGame::ObjectPressed(engine::Object& option, engine::Vec3) { onePress_.Pressed(option); }
 
-void WhQuestionGame::ObjectReleased(engine::Object& option, engine::Vec3) {
-  std::erase(freshDrags_, &option);
-}
+void WhQuestionGame::ObjectReleased(engine::Object& option, engine::Vec3) { onePress_.Released(option); }
 
 void WhQuestionGame::ObjectClicked2(engine::Object& option, engine::Vec3) {
-  // Only a drag's first frame is a tap; the frames after it belong to the same press.
-  auto it = std::find(freshDrags_.begin(), freshDrags_.end(), &option);
-  if (it == freshDrags_.end()) return;
-  freshDrags_.erase(it);
-  ObjectClicked(option);
+  if (onePress_.FirstFrame(option)) ObjectClicked(option);
 }
 
 void WhQuestionGame::ObjectClicked(engine::Object& option) {

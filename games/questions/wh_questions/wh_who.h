@@ -10,6 +10,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/text_mesh.h"
 #include "engine/tween/tween.h"
+#include "games/questions/common/one_press.h"
 
 namespace Zentaly::Games::Questions {
 
@@ -120,9 +121,7 @@ class WhQuestionGame : public engine::Component {
   std::vector<engine::Vec3> StoreOptionPos;
   std::vector<engine::Handle<engine::Object>> CurrentOptionsArray;
   engine::Handle<engine::Object> CurrentClickedObject;
-  // Drags whose first frame has not answered yet: a held press answers once, never again
-  // when the next question opens under the finger.
-  std::vector<engine::Object*> freshDrags_;
+  OnePress onePress_;
   bool isClicked = false;
   std::vector<std::string> rightAnims, wrongAnims;
   std::string victoryAnim_;
