@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -200,6 +201,55 @@ TEST_F(DamageTest, AStillFrameDrawsNothingAndOneMovingPictureOnlyItsOwnRegion) {
   camera->transform().SetPosition({0.1f, 0, -10});
   EXPECT_EQ(Area(Frames()), 320 * 180);
   EXPECT_EQ(device->mismatches(), 0) << device->firstMismatch();
+}
+
+// The window draws slow changes at a lower rate; it learns how fast things move from here.
+TEST_F(DamageTest, TheFurthestMoveOfAChangedDrawIsMeasuredInPixels) {
+  Frames(2);
+  const float inf = std::numeric_limits<float>::infinity();
+  Transform& t = pictures[0]->object().transform();
+  struct Case {
+    const char* what;
+    std::function<void()> apply;
+    float motion;  // pixels (the view shows 100 per unit)
+  };
+  const Case cases[] = {
+      {"nothing", [] {}, 0},
+      {"move 3 pixels right",
+       [&] {
+         t.SetPosition(t.position() + Vec3{0.03f, 0, 0});
+       },
+       3},
+      {"move 2 down and 1 left",
+       [&] {
+         t.SetPosition(t.position() + Vec3{-0.01f, -0.02f, 0});
+       },
+       2},
+      // 0.6 units wide: its corners move by half the growth.
+      {"grow by a tenth",
+       [&] {
+         t.SetLocalScale({0.66f, 0.66f, 1});
+       },
+       3},
+      {"fade in place", [&] { pictures[0]->color = Color(1, 1, 1, 0.5f); }, 0},
+      {"swap the sprite for one of the same size", [&] { pictures[3]->sprite = Picture(96, 12); }, 0},
+      {"a new picture", [&] { NewObject("New").AddComponent<SpriteRenderer>().sprite = Picture(32, 13); },
+       inf},
+      {"the camera moves: all of it",
+       [&] {
+         camera->transform().SetPosition({0.01f, 0, -10});
+       },
+       inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    Frames();
+    if (std::isinf(c.motion))
+      EXPECT_TRUE(std::isinf(device->damaged().lastMotion()));
+    else
+      EXPECT_NEAR(device->damaged().lastMotion(), c.motion, 0.01f);
+  }
 }
 
 TEST_F(DamageTest, AResizedFrameIsDrawnWhole) {

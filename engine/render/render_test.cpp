@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
+#include <string>
 
 #include "engine/core/camera.h"
 #include "engine/core/screen.h"
@@ -276,7 +279,8 @@ TEST_F(RenderTest, StackedTranslucentLayersBlendTheSameWithAndWithoutMasks) {
   auto expectNear = [&](uint32_t want) {
     uint32_t got = Pixel(100, 50);
     for (int shift : {16, 8, 0})
-      EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((want >> shift) & 255), 3) << shift;
+      EXPECT_NEAR(static_cast<int>((got >> shift) & 255), static_cast<int>((want >> shift) & 255), 3)
+          << shift;
   };
   Frame();  // drawn nearest first
   expectNear(0x80403F);
@@ -412,6 +416,91 @@ TEST_F(RenderTest, MagnifiedPicturesBlendBetweenTexelsAndSmallOnesUseLevels) {
   sr.sprite = Sprite::Create(Texture::Create(64, 64, board), Rect(0, 0, 64, 64), {0.5f, 0.5f}, 800);
   Frame();
   EXPECT_NEAR(static_cast<int>(Pixel(100, 50) & 255), 128, 8);
+}
+
+// A picture with a soft round edge, clear corners and texels that differ everywhere.
+std::shared_ptr<Sprite> SoftPicture(int n, int seed, FilterMode filter) {
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float dx = x + 0.5f - n / 2.0f, dy = y + 0.5f - n / 2.0f;
+      uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+      p[0] = static_cast<uint8_t>(seed * 53 + x * 7);
+      p[1] = static_cast<uint8_t>(seed * 97 + y * 5);
+      p[2] = static_cast<uint8_t>(seed * 31 + x * y);
+      p[3] = static_cast<uint8_t>(std::clamp(n * 0.45f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f) * 255);
+      if ((x / 3 + y / 5) % 4 == 0) p[3] /= 2;  // translucent patches
+    }
+  auto tex = Texture::Create(n, n, std::move(px), "soft" + std::to_string(seed));
+  tex->filterMode = filter;
+  return Sprite::FromTexture(tex, static_cast<float>(n));
+}
+
+TEST_F(RenderTest, FastSpansDrawTheSamePixelsAsThePlainOnes) {
+  auto reference = std::make_shared<SoftwareDevice>(200, 100, 2);
+  reference->SetFastSpans(false);
+  Object& bg = NewObject("Background");
+  auto& bgr = bg.AddComponent<SpriteRenderer>();
+  bgr.sprite = SoftPicture(40, 1, FilterMode::Bilinear);
+  bg.transform().SetLocalScale({4, 2, 1});
+  bgr.SetSortingOrder(-1);
+  Object& o = NewObject("Picture");
+  auto& sr = o.AddComponent<SpriteRenderer>();
+  // A plain band of colour across the picture: the untextured draws (panels, dimmers).
+  Object& band = NewObject("Band");
+  auto& line = band.AddComponent<LineRenderer>();
+  line.SetPositions({{-0.9f, -0.3f, 0}, {0.9f, 0.25f, 0}});
+  line.startWidth = line.endWidth = 0.3f;
+  line.SetSortingOrder(1);
+  struct Tint {
+    const char* name;
+    Color color;
+  };
+  const Tint tints[] = {{"none", Color::White()},
+                        {"faded", Color(1, 1, 1, 0.45f)},
+                        {"coloured", Color(0.62f, 0.8f, 1.0f)},
+                        {"coloured and faded", Color(0.3f, 1.0f, 0.55f, 0.7f)},
+                        {"brightened", Color(1.6f, 0.5f, 1.0f, 0.5f)}};
+  struct Look {
+    const char* name;
+    FilterMode filter;
+    int texels;
+    float scale, turn;
+  };
+  const Look looks[] = {{"point, near its size", FilterMode::Point, 60, 0.9f, 0},
+                        {"point, shrunk", FilterMode::Point, 96, 0.35f, 0},
+                        {"point, turned", FilterMode::Point, 60, 0.8f, 25},
+                        {"bilinear, magnified", FilterMode::Bilinear, 24, 0.95f, 0},
+                        {"bilinear, magnified and turned", FilterMode::Bilinear, 24, 0.9f, 40},
+                        {"bilinear, near its size", FilterMode::Bilinear, 80, 0.85f, 0}};
+  // A mask anywhere makes the frame draw back to front, through the other half of each span.
+  Object& masking = NewObject("Mask");
+  masking.transform().SetPosition({0.8f, 0.4f, 0});
+  masking.transform().SetLocalScale({0.1f, 0.1f, 1});
+  masking.AddComponent<SpriteMask>().sprite = SoftPicture(16, 4, FilterMode::Point);
+  for (bool masked : {false, true})
+    for (const Look& look : looks) {
+      masking.SetActive(masked);
+      sr.sprite = SoftPicture(look.texels, 3, look.filter);
+      o.transform().SetLocalScale({look.scale, look.scale * 0.9f, 1});
+      o.transform().SetEulerAngles({0, 0, look.turn});
+      o.transform().SetPosition({0.13f, -0.07f, 0});
+      for (const Tint& tint : tints) {
+        SCOPED_TRACE(std::string(look.name) + ", " + tint.name + (masked ? ", back to front" : ""));
+        sr.color = line.startColor = line.endColor = tint.color;
+        std::vector<uint8_t> fast, plain;
+        int w, h;
+        Renderer::Get()->SetDevice(device);
+        Frame();
+        ASSERT_TRUE(device->ReadPixels(fast, w, h));
+        Renderer::Get()->SetDevice(reference);
+        Frame();
+        ASSERT_TRUE(reference->ReadPixels(plain, w, h));
+        size_t differ = 0;
+        for (size_t i = 0; i < fast.size(); ++i) differ += fast[i] != plain[i];
+        EXPECT_EQ(differ, 0u);
+      }
+    }
 }
 
 TEST_F(RenderTest, BrokenTransformsAndCamerasDrawSafely) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #if defined(__SSE2__)
@@ -126,6 +127,7 @@ struct SpanSetup {
   uint32_t scalar = 256;                 // kScalar multiplier
   uint32_t tr = 256, tg = 256, tb = 256, ta = 256;
   float cr = 0, cg = 0, cb = 0, ca = 0, dcr = 0, dcg = 0, dcb = 0, dca = 0;  // kVarying, 0..256 scale
+  uint32_t solid = 0;  // an untextured draw's one premultiplied colour
   bool additive = false;
   bool under = false;  // front-to-back: blend beneath what is already there
   MaskMode mask = MaskMode::None;
@@ -152,7 +154,8 @@ inline uint32_t Sample(const SpanSetup& s, int64_t u, int64_t v) {
     y0 = std::clamp(y0, 0, l.h - 1);
     const uint32_t* r0 = &l.px[static_cast<size_t>(y0) * l.w];
     const uint32_t* r1 = &l.px[static_cast<size_t>(y1) * l.w];
-    return LerpPacked(LerpPacked(r0[x0], r0[x1], fx), LerpPacked(r1[x0], r1[x1], fx), fy);
+    // Down the columns first, then across: the order the SIMD samplers blend in.
+    return LerpPacked(LerpPacked(r0[x0], r1[x0], fy), LerpPacked(r0[x1], r1[x1], fy), fx);
   }
 }
 
@@ -280,9 +283,12 @@ class BilinearRow {
 };
 #endif
 
-template <bool kTinted, int kFetch, bool kUnder>
+// kTint is kNoTint, kScalar or kRgb; an RGB tint takes this path only when no channel is
+// raised above alpha, so the premultiplied texels stay premultiplied.
+template <int kTint, int kFetch, bool kUnder>
 void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   constexpr bool kRow = kFetch == kFetchRow;
+  constexpr bool kTinted = kTint != kNoTint;
   const auto& l = *s.level;
   int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
   const uint32_t* row = &l.px[static_cast<size_t>(ty) * l.w];
@@ -325,7 +331,11 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i k256 = _mm_set1_epi16(256);
-  const __m128i tint = _mm_set1_epi16(static_cast<short>(m));
+  const __m128i tint = kTint == kRgb ? _mm_set_epi16(static_cast<short>(s.ta), static_cast<short>(s.tb),
+                                                     static_cast<short>(s.tg), static_cast<short>(s.tr),
+                                                     static_cast<short>(s.ta), static_cast<short>(s.tb),
+                                                     static_cast<short>(s.tg), static_cast<short>(s.tr))
+                                     : _mm_set1_epi16(static_cast<short>(m));
   for (; i + 4 <= count; i += 4, u += du * 4, v += dv * 4) {
     if constexpr (kUnder) {
       // Pixels already covered by nearer draws are skipped before any texel is read.
@@ -383,7 +393,8 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
     uint32_t cover = dst[i] >> 24;
     if (kUnder && cover == 255) continue;
     uint32_t p = fetch(u, v);
-    if constexpr (kTinted) p = MulPacked(p, m);
+    if constexpr (kTint == kScalar) p = MulPacked(p, m);
+    if constexpr (kTint == kRgb) p = TintRgb(p, s.tr, s.tg, s.tb, s.ta);
     uint32_t a = p >> 24;
     if (a == 0) continue;
     if constexpr (kUnder)
@@ -395,22 +406,77 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
 
 using SpanFn = void (*)(const SpanSetup&, uint32_t*, uint8_t*, int);
 
-template <int kFetch>
-SpanFn PickFastFetch(bool tinted, bool under) {
-  if (under) return tinted ? &FastSpan<true, kFetch, true> : &FastSpan<false, kFetch, true>;
-  return tinted ? &FastSpan<true, kFetch, false> : &FastSpan<false, kFetch, false>;
+// An untextured draw of one colour (panels, dimmers, plain cards): the same blend as Span
+// with the colour worked out once, four pixels at a time.
+template <bool kUnder>
+void SolidSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
+  const uint32_t p = s.solid;
+  const uint32_t a = p >> 24;
+  if (a == 0) return;
+  if (!kUnder && a == 255) {
+    std::fill_n(dst, count, p);
+    return;
+  }
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), k256 = _mm_set1_epi16(256);
+  const __m128i src = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(p)), zero);
+  const __m128i packed = _mm_set1_epi32(static_cast<int>(p));
+  const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - a));
+  for (; i + 4 <= count; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+    if constexpr (kUnder) {
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(d, 24), _mm_set1_epi32(255))) == 0xFFFF) continue;
+      __m128i clo = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dlo, 0xFF), 0xFF));
+      __m128i chi = _mm_sub_epi16(k256, _mm_shufflehi_epi16(_mm_shufflelo_epi16(dhi, 0xFF), 0xFF));
+      __m128i slo = _mm_srli_epi16(_mm_mullo_epi16(src, clo), 8);
+      __m128i shi = _mm_srli_epi16(_mm_mullo_epi16(src, chi), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, _mm_packus_epi16(slo, shi)));
+    } else {
+      dlo = _mm_srli_epi16(_mm_mullo_epi16(dlo, keep), 8);
+      dhi = _mm_srli_epi16(_mm_mullo_epi16(dhi, keep), 8);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_add_epi8(packed, _mm_packus_epi16(dlo, dhi)));
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    if constexpr (kUnder) {
+      uint32_t cover = dst[i] >> 24;
+      if (cover != 255) dst[i] = AddSaturate(dst[i], MulPacked(p, 256 - cover));
+    } else {
+      dst[i] = p + MulPacked(dst[i], 256 - a);
+    }
+  }
 }
 
-SpanFn PickFast(bool tinted, int fetch, bool under) {
+template <int kFetch, bool kUnder>
+SpanFn PickFastTint(int tint) {
+  switch (tint) {
+    case kNoTint:
+      return &FastSpan<kNoTint, kFetch, kUnder>;
+    case kScalar:
+      return &FastSpan<kScalar, kFetch, kUnder>;
+    default:
+      return &FastSpan<kRgb, kFetch, kUnder>;
+  }
+}
+
+template <int kFetch>
+SpanFn PickFastFetch(int tint, bool under) {
+  return under ? PickFastTint<kFetch, true>(tint) : PickFastTint<kFetch, false>(tint);
+}
+
+SpanFn PickFast(int tint, int fetch, bool under) {
   switch (fetch) {
     case kFetchRow:
-      return PickFastFetch<kFetchRow>(tinted, under);
+      return PickFastFetch<kFetchRow>(tint, under);
     case kFetchAffine:
-      return PickFastFetch<kFetchAffine>(tinted, under);
+      return PickFastFetch<kFetchAffine>(tint, under);
     case kFetchBilinear:
-      return PickFastFetch<kFetchBilinear>(tinted, under);
+      return PickFastFetch<kFetchBilinear>(tint, under);
     default:
-      return PickFastFetch<kFetchBilinearRow>(tinted, under);
+      return PickFastFetch<kFetchBilinearRow>(tint, under);
   }
 }
 
@@ -609,6 +675,8 @@ void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Verte
   key = MixBytes(key, &c.clip, sizeof c.clip);
   key = MixBytes(key, vertices.data(), vertices.size_bytes());
   c.key = MixBytes(key, indices.data(), indices.size_bytes());
+  c.firstVertex = base;
+  c.vertexCount = static_cast<uint32_t>(vertices.size());
   verts_.insert(verts_.end(), vertices.begin(), vertices.end());
   c.firstIndex = static_cast<uint32_t>(idx_.size());
   size_t n = indices.size() / 3 * 3;
@@ -703,6 +771,7 @@ void SoftwareDevice::EndFrame() {
   RunParallel(static_cast<int>(jobs.size()), job);
   hasFrame_ = true;
   cmds_.clear();
+  std::swap(verts_, lastVerts_);  // kept to measure the next frame's motion against
 }
 
 void SoftwareDevice::ComputeDamage() {
@@ -710,9 +779,22 @@ void SoftwareDevice::ComputeDamage() {
   const uint32_t clear = Pack(byte(clear_.r), byte(clear_.g), byte(clear_.b), 255);
   std::vector<Signature> now;
   now.reserve(cmds_.size());
-  for (const Cmd& c : cmds_) now.push_back({c.key, c.box, c.kind == Cmd::ClearMask});
+  for (const Cmd& c : cmds_)
+    now.push_back({c.key, c.box, c.kind == Cmd::ClearMask, c.firstVertex, c.vertexCount});
   damage_.clear();
   bool full = !damageTracking_ || invalidated_ || !hasFrame_ || clear != lastClear_;
+  constexpr float kUnknown = std::numeric_limits<float>::infinity();
+  motion_ = full ? kUnknown : 0.0f;
+  // How far the corners of a changed draw moved since the last frame.
+  auto moved = [&](const Signature& a, const Signature& b) {
+    if (a.vertexCount != b.vertexCount || a.clearsMask || b.clearsMask) return kUnknown;
+    float most = 0;
+    for (uint32_t i = 0; i < a.vertexCount; ++i) {
+      Vec2 p = verts_[a.firstVertex + i].position, q = lastVerts_[b.firstVertex + i].position;
+      most = std::max({most, std::fabs(p.x - q.x), std::fabs(p.y - q.y)});
+    }
+    return most;
+  };
   if (!full) {
     // A pixel keeps its value when every draw covering it is the same and in the same
     // order as last frame. Draws are matched from both ends; in between, lists of equal
@@ -733,10 +815,14 @@ void SoftwareDevice::ComputeDamage() {
     };
     if (n == m) {
       for (size_t i = pre; i < n - suf; ++i)
-        if (!same(now[i], last[i])) changed(now[i]), changed(last[i]);
+        if (!same(now[i], last[i])) {
+          changed(now[i]), changed(last[i]);
+          motion_ = std::max(motion_, moved(now[i], last[i]));
+        }
     } else {
       for (size_t i = pre; i < n - suf; ++i) changed(now[i]);
       for (size_t i = pre; i < m - suf; ++i) changed(last[i]);
+      motion_ = kUnknown;
     }
   }
   if (!full && !damage_.empty()) {
@@ -774,7 +860,10 @@ void SoftwareDevice::ComputeDamage() {
     for (const DamageRect& d : damage_) area += static_cast<int64_t>(d.width()) * d.height();
     full = area * 10 > static_cast<int64_t>(width_) * height_ * 7;  // the whole frame costs little more
   }
-  if (full) damage_ = {{0, 0, width_, height_}};
+  if (full) {
+    damage_ = {{0, 0, width_, height_}};
+    motion_ = kUnknown;
+  }
   lastSignatures_ = std::move(now);
   lastClear_ = clear;
   invalidated_ = false;
@@ -910,14 +999,22 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
   }
   SpanFn span = PickSpan(sampler, tint);
   const bool rowMapped = cmd.tex && sampler == kNearest && dvdx == 0.0f && dudx != 0.0f;
-  if (cmd.tex && sampler == kNearest && s.mask == MaskMode::None && !s.additive &&
-      (tint == kNoTint || tint == kScalar)) {
-    span = PickFast(tint == kScalar, rowMapped ? kFetchRow : kFetchAffine, s.under);
+  // A tint that darkens or fades (no channel above alpha) keeps the fast spans exact.
+  const bool fastTint =
+      tint == kNoTint || tint == kScalar || (tint == kRgb && s.tr <= s.ta && s.tg <= s.ta && s.tb <= s.ta);
+  if (fastSpans_ && cmd.tex && sampler == kNearest && s.mask == MaskMode::None && !s.additive && fastTint) {
+    span = PickFast(tint, rowMapped ? kFetchRow : kFetchAffine, s.under);
+  }
+  if (fastSpans_ && !cmd.tex && tint != kVarying && s.mask == MaskMode::None && !s.additive && fastTint) {
+    s.solid = tint == kNoTint   ? 0xFFFFFFFFu
+              : tint == kScalar ? MulPacked(0xFFFFFFFFu, s.scalar)
+                                : TintRgb(0xFFFFFFFFu, s.tr, s.tg, s.tb, s.ta);
+    span = s.under ? &SolidSpan<true> : &SolidSpan<false>;
   }
 #if defined(__SSE2__)
-  if (cmd.tex && sampler == kBilinear && s.level->w >= 2 && s.level->h >= 2 && s.mask == MaskMode::None &&
-      !s.additive && (tint == kNoTint || tint == kScalar))
-    span = PickFast(tint == kScalar, dvdx == 0.0f ? kFetchBilinearRow : kFetchBilinear, s.under);
+  if (fastSpans_ && cmd.tex && sampler == kBilinear && s.level->w >= 2 && s.level->h >= 2 &&
+      s.mask == MaskMode::None && !s.additive && fastTint)
+    span = PickFast(tint, dvdx == 0.0f ? kFetchBilinearRow : kFetchBilinear, s.under);
 #endif
   const float clampUv = 1.0e7f;
   s.du = static_cast<int64_t>(dudx * 65536.0f);
@@ -953,7 +1050,7 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       s.cb = a.color.b * 256 + dcx[2] * ox + dcy[2] * oy;
       s.ca = a.color.a * 256 + dcx[3] * ox + dcy[3] * oy;
     }
-    if (rowMapped && s.du != 0 && s.mask != MaskMode::Write) {
+    if (fastSpans_ && rowMapped && s.du != 0 && s.mask != MaskMode::Write) {
       // Narrow the span to the texels of this row that are not fully transparent.
       const auto& l = *s.level;
       int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);

@@ -55,10 +55,21 @@ class SoftwareDevice : public RenderDevice {
     int height() const { return y1 - y0; }
   };
   const std::vector<DamageRect>& lastDamage() const { return damage_; }
+  // How far, in pixels, a corner of any draw that changed moved at the last EndFrame: 0
+  // when nothing moved (a still frame, a tint or fade, a texture that changed in place),
+  // infinity when draws came or went or the frame was drawn whole. The window uses it to
+  // tell slow changes (a pulse, a bob) from fast ones.
+  float lastMotion() const { return motion_; }
   // With false every frame is rasterised whole (the reference the damaged frames must match).
   void SetDamageTracking(bool on) { damageTracking_ = on; }
   // The next frame is rasterised whole (the window was exposed or its contents lost).
   void InvalidateAll() { invalidated_ = true; }
+  // With false every span takes the plain per-pixel path: the reference the fast spans
+  // (SIMD, skipped clear texels) must match pixel for pixel.
+  void SetFastSpans(bool on) {
+    fastSpans_ = on;
+    invalidated_ = true;
+  }
 
   struct TexLevel {
     int w = 0, h = 0;
@@ -82,6 +93,7 @@ class SoftwareDevice : public RenderDevice {
     enum Kind { Triangles, ClearMask } kind = Triangles;
     std::shared_ptr<const TexEntry> tex;
     uint32_t firstIndex = 0, indexCount = 0;
+    uint32_t firstVertex = 0, vertexCount = 0;
     BlendMode blend = BlendMode::Alpha;
     MaskMode mask = MaskMode::None;
     uint8_t cutoff = 25;
@@ -95,6 +107,7 @@ class SoftwareDevice : public RenderDevice {
     uint64_t key;
     IRect box;
     bool clearsMask;
+    uint32_t firstVertex, vertexCount;
   };
   void ComputeDamage();
   void AddDamage(IRect r);
@@ -120,13 +133,15 @@ class SoftwareDevice : public RenderDevice {
   bool usesMask_ = false;
   uint64_t frameNo_ = 0;
   bool damageTracking_ = true;
+  bool fastSpans_ = true;
   bool invalidated_ = true;
   uint32_t lastClear_ = 0;
   std::vector<Signature> lastSignatures_;
   std::vector<DamageRect> damage_;
+  float motion_ = 0;
 
   std::vector<Cmd> cmds_;
-  std::vector<Vertex> verts_;
+  std::vector<Vertex> verts_, lastVerts_;
   std::vector<uint32_t> idx_;
   std::vector<IRect> clipStack_;
   MaskMode mask_mode_ = MaskMode::None;

@@ -4,11 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/backend/sdl/video/sdl_services.h"
 #include "engine/core/log.h"
@@ -22,6 +27,24 @@
 namespace engine {
 
 namespace {
+
+// RGBA bytes to BGRA bytes (the byte order of a 32-bit ARGB pixel), four pixels at a time.
+void SwapRedBlue(const uint32_t* src, uint32_t* dst, int count) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i rb = _mm_set1_epi32(0x00FF00FF), ga = _mm_set1_epi32(static_cast<int>(0xFF00FF00u));
+  for (; i + 4 <= count; i += 4) {
+    __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i q = _mm_and_si128(p, rb);
+    q = _mm_or_si128(_mm_slli_epi32(q, 16), _mm_srli_epi32(q, 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_or_si128(q, _mm_and_si128(p, ga)));
+  }
+#endif
+  for (; i < count; ++i) {
+    uint32_t p = src[i];
+    dst[i] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+  }
+}
 
 // The window shows the software frame, so the window and headless runs draw exactly the
 // same pixels. Only the rectangles a frame damaged are sent on, and a frame that changed
@@ -67,12 +90,20 @@ class SdlWindowDevice : public SoftwareDevice {
         return;
       }
       std::vector<SDL_Rect> rects;
+      const Uint32 format = surface->format->format;
       for (const DamageRect& d : damage) {
         SDL_Rect r = sdlRect(d);
         uint8_t* dst = static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(r.y) * surface->pitch +
                        static_cast<size_t>(r.x) * surface->format->BytesPerPixel;
-        SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGBA32, source(r), width() * 4, surface->format->format,
-                          dst, surface->pitch);
+        if (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888) {
+          // The usual window format: the frame's bytes with red and blue swapped.
+          for (int y = 0; y < r.h; ++y)
+            SwapRedBlue(reinterpret_cast<const uint32_t*>(source(r) + static_cast<size_t>(y) * width() * 4),
+                        reinterpret_cast<uint32_t*>(dst + static_cast<size_t>(y) * surface->pitch), r.w);
+        } else {
+          SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGBA32, source(r), width() * 4, format, dst,
+                            surface->pitch);
+        }
         rects.push_back(r);
       }
       SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
@@ -322,6 +353,18 @@ bool HasRenderNode() {
 
 }  // namespace
 
+double MinFrameSeconds(const FramePacing& p) {
+  const int fps = p.targetFrameRate > 0 ? std::min(p.targetFrameRate, p.refresh) : p.refresh;
+  const double frame = 1.0 / std::max(1, fps);
+  constexpr double kSlowPixelsPerSecond = 120;  // a 384 px card crosses the screen in 16 s
+  constexpr double kAfterInput = 1.0;           // the answer to a touch plays at full rate
+  constexpr double kAmbientFrame = 1.0 / 30.0;
+  const bool slow =
+      p.changed && std::isfinite(p.motion) && p.delta > 0 && p.motion / p.delta < kSlowPixelsPerSecond;
+  if (slow && !p.pointerHeld && p.sinceInput >= kAfterInput) return std::max(frame, kAmbientFrame);
+  return frame;
+}
+
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
   const bool timings = Settings::Instance().GetBool("timings", false);
   // The window surface is kept as plain memory; SDL is not to put a renderer behind it.
@@ -392,7 +435,10 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   std::string sceneShown;
   EventPump pump;
   InputSystem::Get().ClearQuit();
+  Uint64 lastInput = last;
+  FramePacing pacing;
   auto handle = [&](const SDL_Event& ev) {
+    if (ev.type != SDL_WINDOWEVENT) lastInput = SDL_GetPerformanceCounter();
     if (ev.type == SDL_WINDOWEVENT &&
         (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
          ev.window.event == SDL_WINDOWEVENT_RESTORED)) {
@@ -409,25 +455,38 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     outputSize(w, h);
     if (w != Screen::width() || h != Screen::height()) Screen::SetSize(w, h);
 
-    double fps = engine.targetFrameRate > 0 ? std::min(engine.targetFrameRate, refresh) : refresh;
-    double minFrame = 1.0 / fps;
-    Uint64 now = SDL_GetPerformanceCounter();
-    double elapsed = seconds(last, now);
-    if (elapsed < minFrame) {
-      SDL_Delay(static_cast<Uint32>((minFrame - elapsed) * 1000.0));
+    pacing.refresh = refresh;
+    pacing.targetFrameRate = engine.targetFrameRate;
+    double minFrame = 0, elapsed = 0;
+    Uint64 now = 0;
+    for (;;) {
+      // Input during the wait shortens a half-rate wait to one frame.
       now = SDL_GetPerformanceCounter();
+      pacing.sinceInput = seconds(lastInput, now);
+      pacing.pointerHeld = Input::GetMouseButton(0) || Input::touchCount() > 0;
+      minFrame = MinFrameSeconds(pacing);
       elapsed = seconds(last, now);
+      if (elapsed >= minFrame || InputSystem::Get().quitRequested()) break;
+      int ms = std::max(1, static_cast<int>((minFrame - elapsed) * 1000.0));
+      if (SDL_WaitEventTimeout(&ev, ms) == 1) handle(ev);
     }
     last = now;
     // A long stall (a breakpoint, a dragged window) counts as one slow frame.
-    engine.Step(static_cast<float>(std::min(elapsed, 0.1)));
+    const double delta = std::min(elapsed, 0.1);
+    engine.Step(static_cast<float>(delta));
     ++frames;
-    if (timings) {
-      if (!firstShown && device->presented()) {
-        firstShown = true;
+    pacing.changed = !device->lastDamage().empty();
+    pacing.motion = device->lastMotion();
+    pacing.delta = delta;
+    if (!firstShown && device->presented()) {
+      firstShown = true;
+      if (timings) {
         std::printf("timing: first frame presented %.3f s after launch\n",
                     system::SecondsSinceProcessStart());
+        std::fflush(stdout);
       }
+    }
+    if (timings) {
       if (engine.activeScene().name() != sceneShown) {
         sceneShown = engine.activeScene().name();
         std::printf("timing: scene %s at %.3f s after launch, %.3f s of game time\n", sceneShown.c_str(),

@@ -31,6 +31,25 @@ void InstallSdlServices(Engine& engine, bool headless);
 // An offscreen software device (no display needed) of the given size.
 std::shared_ptr<RenderDevice> CreateHeadlessDevice(int width, int height);
 
+// What the window loop knows when it decides how soon the next frame may come.
+struct FramePacing {
+  int refresh = 60;          // the display's rate
+  int targetFrameRate = 60;  // the app's (0: no limit of its own)
+  // The last frame: whether it changed the picture, how far its changed draws moved (in
+  // pixels, SoftwareDevice::lastMotion) and the game time it stepped.
+  bool changed = false;
+  float motion = 0;
+  double delta = 1.0 / 60.0;
+  double sinceInput = 0;  // seconds since the last input event
+  bool pointerHeld = false;
+};
+// The shortest time between two frames: one frame of the display or of the app, whichever
+// is longer. Slow changes that nobody is touching (a hint's pulse, a bobbing character, a
+// fade) are drawn at half the rate: steps of a few pixels at 30 Hz look as smooth there,
+// and each costs the rasterising of its whole region. Anything fast, new draws, a finger
+// on the screen or input in the last second keep the full rate.
+double MinFrameSeconds(const FramePacing& pacing);
+
 // Opens the window and runs the frame loop: events into Input, Screen size from the
 // window, Engine::Step from the real clock (at most Engine::targetFrameRate frames a
 // second), drawing through the Renderer. Returns the exit code when the window closes.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "engine/core/camera.h"
@@ -207,6 +208,38 @@ TEST_F(HeadlessTest, TextMeshDrawsCentredOnItsObject) {
   }
   EXPECT_GT(green, 20);
   EXPECT_EQ(red, 0);
+}
+
+TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtHalfRate) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    FramePacing pacing;
+    double frame;
+  };
+  auto pacing = [](bool changed, float motion, double sinceInput, bool held = false, int target = 60) {
+    FramePacing p;
+    p.refresh = 60;
+    p.targetFrameRate = target;
+    p.changed = changed;
+    p.motion = motion;
+    p.delta = 1.0 / 60.0;
+    p.sinceInput = sinceInput;
+    p.pointerHeld = held;
+    return p;
+  };
+  const Case cases[] = {
+      {"a pulse, a second after the last touch", pacing(true, 1.0f, 1.0), 1.0 / 30},
+      {"a fade", pacing(true, 0.0f, 5.0), 1.0 / 30},
+      {"the same pulse just after a touch", pacing(true, 1.0f, 0.2), 1.0 / 60},
+      {"the same pulse under a held finger", pacing(true, 1.0f, 5.0, true), 1.0 / 60},
+      {"a hand sweeping across", pacing(true, 6.0f, 5.0), 1.0 / 60},
+      {"pictures coming or going", pacing(true, static_cast<float>(inf), 5.0), 1.0 / 60},
+      {"nothing changed", pacing(false, 0.0f, 5.0), 1.0 / 60},
+      {"the app asks for fewer frames", pacing(true, 6.0f, 5.0, false, 20), 1.0 / 20},
+      {"the app asks for more than the display shows", pacing(true, 6.0f, 0.0, false, 300), 1.0 / 60},
+  };
+  for (const Case& c : cases) EXPECT_NEAR(MinFrameSeconds(c.pacing), c.frame, 1e-9) << c.what;
 }
 
 // The window loop on SDL's display-less driver: it sizes the screen from the window, steps
