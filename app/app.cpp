@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "core/scenes/scene_handler.h"
 #include "core/scenes/touch_block_handler.h"
 #include "engine/assets/catalogue.h"
+#include "engine/audio/deferred_audio_device.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/audio/sdl_audio_device.h"
 #include "engine/backend/sdl/video/desktop.h"
@@ -150,7 +152,8 @@ int RunApp(const AppOptions& options) {
     engine::NullAudioDevice::Install(engine);
   } else {
     engine::InstallSdlServices(engine, false);
-    engine::SdlAudioDevice::Install(engine);
+    // The sound output opens once the first frame is in the window (see below).
+    engine::DeferredAudioDevice::Install(engine);
     engine::system::SetOpener(std::make_unique<engine::system::XdgOpener>());
   }
   BuildApp(engine);
@@ -165,6 +168,23 @@ int RunApp(const AppOptions& options) {
   engine::DesktopOptions desktop;
   desktop.fullscreen = options.fullscreen;
   desktop.screenshotPath = options.screenshotPath;
+  desktop.maxFrames = options.frames;
+  // Opening the sound output takes from a few to hundreds of milliseconds; it runs beside
+  // the splash, which plays its first sound well after the first frame.
+  auto* audio = dynamic_cast<engine::DeferredAudioDevice*>(engine::AudioDevice::TryCurrent());
+  desktop.onFirstPresent = [audio] {
+    if (!audio) return;
+    audio->OpenInBackground([timings = engine::Settings::Instance().GetBool("timings", false)] {
+      engine::DeferredAudioDevice::Opened opened;
+      opened.device = engine::SdlAudioDevice::OpenQuietly({}, opened.warnings);
+      if (timings) {
+        std::printf("timing: audio output opened %.3f s after launch\n",
+                    engine::system::SecondsSinceProcessStart());
+        std::fflush(stdout);
+      }
+      return opened;
+    });
+  };
   return engine::RunDesktop(engine, desktop);
 }
 

@@ -13,7 +13,7 @@ struct AppOptions {
   bool headless = false;
   bool fullscreen = false;
   std::string screenshotPath;  // headless: write the frame here and quit
-  int frames = 0;              // headless: frames to run (0: a default for screenshots)
+  int frames = 0;  // frames to run (0: headless a default for screenshots, in the window until closed)
 };
 
 // Reads the program's flags; everything else on the command line goes to the settings

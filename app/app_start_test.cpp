@@ -18,15 +18,17 @@ struct ProgramRun {
   std::string output;
 };
 
-// The program itself, headless, with `args`; what it printed and how it ended.
-ProgramRun RunProgram(const std::string& args) {
+// The program itself with `args` (headless unless `env` says otherwise); what it printed
+// and how it ended.
+ProgramRun RunProgram(const std::string& args, const std::string& env = "",
+                      const std::string& mode = "--headless --frames 1") {
   fs::path program = ZENTALY_PROGRAM;
   ProgramRun run;
   if (!fs::exists(program)) {
     run.output = "no program at " + program.string();
     return run;
   }
-  std::string command = "'" + program.string() + "' --headless --frames 1 " + args + " 2>&1";
+  std::string command = env + " '" + program.string() + "' " + mode + " " + args + " 2>&1";
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return run;
   std::array<char, 4096> buf;
@@ -65,6 +67,24 @@ TEST(AppStart, TheBuiltCatalogueNamedByTheFlagStarts) {
   ProgramRun run =
       RunProgram("--data-dir '" + data.path().string() + "' --catalogue-dir '" + built.string() + "'");
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// In the window the sound output is opened only once the first frame is shown: opening
+// it can take hundreds of milliseconds, which the first frame is not to wait for.
+TEST(AppStart, TheSoundOutputOpensAfterTheFirstFrameIsInTheWindow) {
+  fs::path built = engine::testing::BuiltCatalogueDir();
+  if (!fs::exists(built / "manifest.json")) GTEST_SKIP() << "no built catalogue";
+  engine::testing::TempDir data;
+  // SDL's display-less and silent drivers: a real window loop and a real sound output.
+  ProgramRun run = RunProgram(
+      "--timings --data-dir '" + data.path().string() + "' --catalogue-dir '" + built.string() + "'",
+      "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy DISPLAY=${DISPLAY:-:0}", "--frames 20");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  size_t shown = run.output.find("timing: first frame presented");
+  size_t opened = run.output.find("timing: audio output opened");
+  ASSERT_NE(shown, std::string::npos) << run.output;
+  ASSERT_NE(opened, std::string::npos) << run.output;
+  EXPECT_LT(shown, opened) << run.output;
 }
 
 }  // namespace

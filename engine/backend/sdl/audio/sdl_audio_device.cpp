@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <mutex>
 
@@ -16,7 +17,7 @@ namespace engine {
 namespace {
 
 // The mixer is one per process; a second device in the same process stays silent.
-bool g_mixerOpen = false;
+std::atomic<bool> g_mixerOpen{false};
 uintptr_t g_sessions = 0;
 constexpr int kMaxChannels = 64;
 constexpr double kStreamCapacitySeconds = 2.0;
@@ -30,11 +31,6 @@ struct ChunkData : AudioClip::DeviceData {
     if (chunk) Mix_FreeChunk(chunk);
   }
 };
-
-std::unique_ptr<AudioDevice> Silent(const std::string& why) {
-  log::Warning("Audio output is not available, playing silently: " + why);
-  return std::make_unique<NullAudioDevice>(false);
-}
 
 }  // namespace
 
@@ -135,15 +131,27 @@ class SdlAudioStream : public AudioStream {
 };
 
 std::unique_ptr<AudioDevice> SdlAudioDevice::Open(const SdlAudioOptions& options) {
-  if (g_mixerOpen) return Silent("the mixer is already open in this process");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return Silent(SDL_GetError());
+  std::vector<std::string> warnings;
+  std::unique_ptr<AudioDevice> device = OpenQuietly(options, warnings);
+  for (const std::string& w : warnings) log::Warning(w);
+  return device ? std::move(device) : std::make_unique<NullAudioDevice>(false);
+}
+
+std::unique_ptr<AudioDevice> SdlAudioDevice::OpenQuietly(const SdlAudioOptions& options,
+                                                         std::vector<std::string>& warnings) {
+  auto silent = [&](const std::string& why) {
+    warnings.push_back("Audio output is not available, playing silently: " + why);
+    return nullptr;
+  };
+  if (g_mixerOpen) return silent("the mixer is already open in this process");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(SDL_GetError());
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    log::Warning(std::string("OGG clips cannot be decoded: ") + Mix_GetError());
+    warnings.push_back(std::string("OGG clips cannot be decoded: ") + Mix_GetError());
   if (Mix_OpenAudio(options.frequency, AUDIO_S16SYS, 2, options.bufferFrames) != 0) {
     std::string why = Mix_GetError();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return Silent(why);
+    return silent(why);
   }
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
   g_mixerOpen = true;

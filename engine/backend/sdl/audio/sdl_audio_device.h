@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
@@ -30,6 +31,10 @@ class SdlAudioDevice : public AudioDevice {
   // device in one process) it logs a warning and returns a silent device instead, so the
   // app runs on without sound.
   static std::unique_ptr<AudioDevice> Open(const SdlAudioOptions& options = {});
+  // The same without the silent fallback and without logging (it may run on a thread of
+  // its own): null when the output cannot be opened; what went wrong is added to `warnings`.
+  static std::unique_ptr<AudioDevice> OpenQuietly(const SdlAudioOptions& options,
+                                                  std::vector<std::string>& warnings);
   // Open, then install on `engine`.
   static AudioDevice& Install(Engine& engine, const SdlAudioOptions& options = {});
 

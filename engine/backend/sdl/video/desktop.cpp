@@ -485,6 +485,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
                     system::SecondsSinceProcessStart());
         std::fflush(stdout);
       }
+      if (options.onFirstPresent) options.onFirstPresent();
     }
     if (timings) {
       if (engine.activeScene().name() != sceneShown) {

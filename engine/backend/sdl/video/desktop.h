@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ struct DesktopOptions {
   int maxFrames = 0;
   // Written from the last frame when the loop ends, if not empty.
   std::string screenshotPath;
+  // Called once, right after the first frame reached the window: work the first frame
+  // does not need (opening the sound output) starts here, so the window shows sooner.
+  std::function<void()> onFirstPresent;
 };
 
 // Registers the SDL-backed services on `engine`: ImageDecoder (SDL_image), FontRasterizer
