@@ -510,7 +510,6 @@ SpanFn PickSpan(int sampler, int tint) {
 SoftwareDevice::SoftwareDevice(int width, int height, int threads)
     : width_(std::max(1, width)), height_(std::max(1, height)) {
   frame_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
-  mask_.assign(frame_.size(), 0);
   if (threads <= 0) threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
   for (int i = 1; i < threads; ++i)
     workers_.emplace_back([this] {
@@ -593,7 +592,8 @@ void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
     width_ = width;
     height_ = height;
     frame_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
-    mask_.assign(frame_.size(), 0);
+    mask_.clear();
+    mask_.shrink_to_fit();
     hasFrame_ = false;
     invalidated_ = true;
   }
@@ -749,6 +749,8 @@ void SoftwareDevice::EndFrame() {
   }
   // The two orders round differently, so a frame drawn the other way is drawn whole.
   if (frontToBack_ != wasFrontToBack) invalidated_ = true;
+  // The mask buffer is made the first time a frame uses one (many screens never do).
+  if (usesMask_ && mask_.size() != frame_.size()) mask_.assign(frame_.size(), 0);
   ComputeDamage();
   // Bands of a few dozen rows keep their part of the frame in the core's cache while every
   // draw crossing them is applied. Damaged rectangles never overlap, so bands of different
@@ -1090,7 +1092,7 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     x1 = std::min(x1, winX1);
     if (x0 >= x1) continue;
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
-    span(s, &frame_[row + x0], &mask_[row + x0], x1 - x0);
+    span(s, &frame_[row + x0], usesMask_ ? &mask_[row + x0] : nullptr, x1 - x0);
   }
 }
 

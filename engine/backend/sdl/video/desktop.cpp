@@ -7,12 +7,16 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #include "engine/backend/sdl/video/sdl_services.h"
@@ -365,6 +369,14 @@ double MinFrameSeconds(const FramePacing& p) {
   return frame;
 }
 
+// Hands memory that is free inside the heap back to the system (the C library keeps it
+// otherwise, and it counts as the program's).
+static void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 int RunDesktop(Engine& engine, const DesktopOptions& options) {
   const bool timings = Settings::Instance().GetBool("timings", false);
   // The window surface is kept as plain memory; SDL is not to put a renderer behind it.
@@ -433,6 +445,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   int frames = 0;
   bool firstShown = false;
   std::string sceneShown;
+  int trimmedScene = -1;
+  double trimDue = std::numeric_limits<double>::infinity(), lastTrim = 0;
+  constexpr double kTrimAfterScene = 3.0, kTrimWhileStill = 5.0;
   EventPump pump;
   InputSystem::Get().ClearQuit();
   Uint64 lastInput = last;
@@ -497,10 +512,24 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     }
     if (options.maxFrames > 0 && frames >= options.maxFrames) break;
 
+    // Loading a screen frees much (decoding buffers, parsed files) in the middle of the
+    // heap, where the allocator keeps it. What is free is handed back to the system a few
+    // seconds after a screen came, and now and then while the screen is still.
+    if (engine.activeScene().buildIndex() != trimmedScene) {
+      trimmedScene = engine.activeScene().buildIndex();
+      trimDue = engine.time() + kTrimAfterScene;
+    }
+    const bool still = device->lastDamage().empty();
+    if (engine.time() >= trimDue || (still && engine.time() - lastTrim >= kTrimWhileStill)) {
+      trimDue = std::numeric_limits<double>::infinity();
+      lastTrim = engine.time();
+      ReturnFreedMemory();
+    }
+
     // Nothing changed on screen and nothing is due: sleep until input comes or the next
     // delayed call, timed wait or timed destroy is due. The slept time is handed to the
     // clock as idle time, so the next frame's delta time is a frame's.
-    if (!device->lastDamage().empty()) continue;
+    if (!still) continue;
     double wait = engine.NextDueTime() - engine.time();
     if (wait <= minFrame) continue;
     // Bounded, so work that no subsystem announced is still looked at now and then.
