@@ -35,6 +35,10 @@ std::shared_ptr<void> Catalogue::DecodeClip(const ResourceLocation& loc, const s
     error = "Cannot decode the sound of \"" + loc.id + "\": " + loc.path;
     return nullptr;
   }
+  // Long clips (music) wait on disk until they play; short ones (words, effects) play soon
+  // and often, and stay in memory.
+  constexpr size_t kLongClipBytes = 256 * 1024;
+  if (bytes.size() >= kLongClipBytes) clip->KeepBytesIn(loc.path);
   return clip;
 }
 

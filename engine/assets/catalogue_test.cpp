@@ -356,6 +356,28 @@ TEST_F(CatalogueFixture, SpritesAndClipsAreNamedAfterTheirStem) {
   EXPECT_NEAR(clip.result()->length(), 1.0f, 1e-4);
 }
 
+// A dozen music tracks are listed and one plays at a time: long clips keep their bytes on
+// disk until a device asks for them; words and effects stay in memory.
+TEST_F(CatalogueFixture, LongClipsWaitOnDiskUntilTheyPlay) {
+  const auto music = EncodeWav(std::vector<int16_t>(22050 * 10, 0), 1, 22050);
+  WriteBytes("Audios/Music/zentaly_app_bg.wav", music);
+  WriteBytes("Audios/Game/Common/Game_3.wav", EncodeWav(std::vector<int16_t>(22050, 0), 1, 22050));
+  Write("manifest.json", R"({"version":1,"entries":[
+      {"id":"Audios/Music/zentaly_app_bg","labels":["Audio"],"type":"audio","file":"Audios/Music/zentaly_app_bg.wav"},
+      {"id":"Audios/Game/Common/Game_3","labels":["Audio"],"type":"audio","file":"Audios/Game/Common/Game_3.wav"}
+    ]})");
+  ASSERT_TRUE(catalogue_->Open(dir_)) << catalogue_->openError();
+  auto track = catalogue_->LoadClipAsync("Audios/Music/zentaly_app_bg");
+  auto word = catalogue_->LoadClipAsync("Audios/Game/Common/Game_3");
+  engine_.Step(1 / 60.f);
+  ASSERT_TRUE(track.succeeded()) << track.error();
+  ASSERT_TRUE(word.succeeded()) << word.error();
+  EXPECT_FALSE(track.result()->bytesInMemory());
+  EXPECT_NEAR(track.result()->length(), 10.0f, 1e-4);
+  EXPECT_TRUE(word.result()->bytesInMemory());
+  EXPECT_EQ(track.result()->bytes(), music);
+}
+
 // ---------------------------------------------------------------- release and cache
 
 TEST_F(CatalogueFixture, ReleasingTheLastHandleFreesTheAsset) {

@@ -171,6 +171,26 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path, std::string 
   return FromBytes(std::move(bytes), std::move(name));
 }
 
+const std::vector<uint8_t>& AudioClip::bytes() const {
+  if (bytes_.empty() && !path_.empty()) {
+    std::ifstream in(path_, std::ios::binary);
+    if (in) bytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (bytes_.empty()) log::Error("Cannot read audio clip " + name_ + " back from " + path_);
+  }
+  return bytes_;
+}
+
+void AudioClip::KeepBytesIn(std::string path) {
+  path_ = std::move(path);
+  ReleaseBytes();
+}
+
+void AudioClip::ReleaseBytes() const {
+  if (path_.empty()) return;
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<int16_t>& samples,
                                                   int channels, int frequency) {
   return FromBytes(EncodeWav(samples, channels, frequency), std::move(name));

@@ -39,8 +39,17 @@ class AudioClip {
   int frequency() const { return frequency_; }
   // Sample frames (one sample per channel) in the clip.
   int64_t samples() const { return samples_; }
-  // The whole encoded file, as a device decodes it.
-  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  // The whole encoded file, as a device decodes it (read back from the file when the clip
+  // keeps its bytes there; empty, with an error logged, when that file is gone).
+  const std::vector<uint8_t>& bytes() const;
+
+  // A long clip (a music track) need not hold its file in memory while it is not playing:
+  // the app lists a dozen tracks and plays one at a time. With a path the bytes are let
+  // go and read back from `path` when a device asks for them; ReleaseBytes lets them go
+  // again once the device has decoded them. Clips without a path keep their bytes.
+  void KeepBytesIn(std::string path);
+  void ReleaseBytes() const;
+  bool bytesInMemory() const { return !bytes_.empty(); }
 
   // The device's decoded form; `owner` tells devices apart so a second device never
   // takes another's data for its own.
@@ -61,7 +70,8 @@ class AudioClip {
   int channels_ = 0;
   int frequency_ = 0;
   int64_t samples_ = 0;
-  std::vector<uint8_t> bytes_;
+  mutable std::vector<uint8_t> bytes_;
+  std::string path_;  // where the bytes are read back from, when they are let go
   mutable const void* dataOwner_ = nullptr;
   mutable std::unique_ptr<DeviceData> data_;
 };

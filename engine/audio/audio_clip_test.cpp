@@ -78,6 +78,28 @@ TEST(AudioClipTest, LoadNamesTheClipAfterTheFileStem) {
   EXPECT_EQ(named->name(), "good job!_Nubo");
 }
 
+TEST(AudioClipTest, AClipKeptInItsFileReadsItsBytesBackOnlyWhenAsked) {
+  TempDir dir;
+  const auto wav = EncodeWav(std::vector<int16_t>(8000, 5), 1, 8000);
+  Write(dir / "track.wav", wav);
+  auto clip = AudioClip::Load((dir / "track.wav").string());
+  ASSERT_TRUE(clip);
+  clip->KeepBytesIn((dir / "track.wav").string());
+  EXPECT_FALSE(clip->bytesInMemory());
+  EXPECT_FLOAT_EQ(clip->length(), 1.0f);  // what it knows of itself stays
+  EXPECT_EQ(clip->bytes(), wav);
+  EXPECT_TRUE(clip->bytesInMemory());
+  clip->ReleaseBytes();
+  EXPECT_FALSE(clip->bytesInMemory());
+  // A generated clip has no file to go back to: it keeps its bytes.
+  auto generated = AudioClip::FromSamples("beep", std::vector<int16_t>(800, 1), 1, 8000);
+  generated->ReleaseBytes();
+  EXPECT_TRUE(generated->bytesInMemory());
+  // A file that went away reads as nothing, which a device reports as a clip it cannot decode.
+  fs::remove(dir / "track.wav");
+  EXPECT_TRUE(clip->bytes().empty());
+}
+
 TEST(AudioClipTest, OggLengthComesFromTheLastPage) {
   if (!HaveFfmpeg()) GTEST_SKIP() << "ffmpeg is not installed: cannot make an OGG clip";
   TempDir dir;

@@ -192,6 +192,8 @@ Mix_Chunk* SdlAudioDevice::ChunkOf(const AudioClip& clip) {
   data->chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
   // A clip that cannot be decoded is remembered as silent, so it is reported once.
   if (!data->chunk) log::Error("Cannot decode audio clip " + clip.name() + ": " + Mix_GetError());
+  // The mixer holds the decoded samples now; a clip kept on disk lets its file go again.
+  clip.ReleaseBytes();
   Mix_Chunk* chunk = data->chunk;
   clip.SetDeviceData(session_, std::move(data));
   return chunk;

@@ -88,6 +88,30 @@ TEST_F(SdlAudioDeviceTest, OpensOnTheDummyDriverAndPlaysAGeneratedWav) {
   EXPECT_TRUE(logs.lines.empty()) << logs.lines.front();
 }
 
+// A music track waits on disk: the mixer reads it when it first plays, keeps the decoded
+// samples and lets the file's bytes go again; it replays from what it decoded.
+TEST_F(SdlAudioDeviceTest, AClipKeptOnDiskIsReadWhenItPlaysAndLetGoOnceDecoded) {
+  LogCatcher logs;
+  auto clip = WriteWav("zentaly_game_bg_1", 0.5f);
+  ASSERT_TRUE(clip);
+  clip->KeepBytesIn((dir / "zentaly_game_bg_1.wav").string());
+  EXPECT_FALSE(clip->bytesInMemory());
+  Engine e;
+  auto* device = dynamic_cast<SdlAudioDevice*>(&SdlAudioDevice::Install(e));
+  ASSERT_NE(device, nullptr);
+  auto& src = NewObject("Music").AddComponent<AudioSource>();
+  src.clip = clip;
+  src.loop = true;
+  src.Play();
+  EXPECT_EQ(device->soundingVoices(), 1);
+  EXPECT_FALSE(clip->bytesInMemory());
+  src.Stop();
+  fs::remove(dir / "zentaly_game_bg_1.wav");  // no longer needed
+  src.Play();
+  EXPECT_EQ(device->soundingVoices(), 1);
+  EXPECT_TRUE(logs.lines.empty()) << logs.lines.front();
+}
+
 TEST_F(SdlAudioDeviceTest, MoreVoicesThanChannelsGrowTheMixer) {
   Engine e;
   SdlAudioOptions options;
