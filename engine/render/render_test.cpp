@@ -443,7 +443,17 @@ TEST_F(RenderTest, FastSpansDrawTheSamePixelsAsThePlainOnes) {
   auto& bgr = bg.AddComponent<SpriteRenderer>();
   bgr.sprite = SoftPicture(40, 1, FilterMode::Bilinear);
   bg.transform().SetLocalScale({4, 2, 1});
-  bgr.SetSortingOrder(-1);
+  bgr.SetSortingOrder(-2);
+  // Narrow strips beneath the big picture: where its opaque texels cover them their rows
+  // are left out, across its soft edge and clear patches they show through.
+  for (float x : {0.02f, 0.1f, 0.17f, 0.3f, 0.45f, 0.49f, 0.5f, 0.51f, 0.52f, 0.53f, 0.6f}) {
+    Object& under = NewObject("Beneath");
+    under.transform().SetPosition({x, -0.05f, 0});
+    auto& ur = under.AddComponent<SpriteRenderer>();
+    ur.sprite =
+        Sprite::Create(Texture::Solid(3, 60, Color::Hex(0x3366FF)), Rect(0, 0, 3, 60), {0.5f, 0.5f}, 100);
+    ur.SetSortingOrder(-1);
+  }
   Object& o = NewObject("Picture");
   auto& sr = o.AddComponent<SpriteRenderer>();
   // A plain band of colour across the picture: the untextured draws (panels, dimmers).
@@ -467,7 +477,9 @@ TEST_F(RenderTest, FastSpansDrawTheSamePixelsAsThePlainOnes) {
     int texels;
     float scale, turn;
   };
-  const Look looks[] = {{"point, near its size", FilterMode::Point, 60, 0.9f, 0},
+  const Look looks[] = {{"point, at its own size", FilterMode::Point, 100, 1.0f, 0},
+                        {"bilinear, at its own size", FilterMode::Bilinear, 100, 1.0f, 0},
+                        {"point, near its size", FilterMode::Point, 60, 0.9f, 0},
                         {"point, shrunk", FilterMode::Point, 96, 0.35f, 0},
                         {"point, turned", FilterMode::Point, 60, 0.8f, 25},
                         {"bilinear, magnified", FilterMode::Bilinear, 24, 0.95f, 0},

@@ -62,6 +62,23 @@ void RowExtents(SoftwareDevice::TexLevel& l) {
     l.first[y] = static_cast<uint16_t>(std::min(f, 65535));
     l.last[y] = static_cast<uint16_t>(std::min(e, 65535));
   }
+  l.opaqueFirst.assign(static_cast<size_t>(l.h), 0);
+  l.opaqueLast.assign(static_cast<size_t>(l.h), 0);
+  for (int y = 0; y < l.h; ++y) {
+    const uint32_t* row = &l.px[static_cast<size_t>(y) * l.w];
+    int best = 0, bestAt = 0;
+    for (int x = 0; x < l.w;) {
+      if ((row[x] >> 24) != 255) {
+        ++x;
+        continue;
+      }
+      int start = x;
+      while (x < l.w && (row[x] >> 24) == 255) ++x;
+      if (x - start > best) best = x - start, bestAt = start;
+    }
+    l.opaqueFirst[y] = static_cast<uint16_t>(std::min(bestAt, 65535));
+    l.opaqueLast[y] = static_cast<uint16_t>(std::min(bestAt + best, 65535));
+  }
 }
 
 SoftwareDevice::TexLevel HalfLevel(const SoftwareDevice::TexLevel& src) {
@@ -209,7 +226,9 @@ void Span(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
 // opaque untinted texels are stored directly.
 // kRow: the span stays on one texel row (an upright picture); otherwise u and v both step
 // (a rotated picture).
-enum FastFetch { kFetchRow, kFetchAffine, kFetchBilinear, kFetchBilinearRow };
+// kFetchRowUnit: one texel a pixel along a texel row, all inside it (a picture drawn at the
+// size of one of its levels, UI at its reference resolution): texels are read four at once.
+enum FastFetch { kFetchRow, kFetchAffine, kFetchBilinear, kFetchBilinearRow, kFetchRowUnit };
 
 #if defined(__SSE2__)
 // One bilinear sample (16.16 texel coordinates, texel centres at .5) of a level at least
@@ -286,8 +305,13 @@ class BilinearRow {
 // kTint is kNoTint, kScalar or kRgb; an RGB tint takes this path only when no channel is
 // raised above alpha, so the premultiplied texels stay premultiplied.
 template <int kTint, int kFetch, bool kUnder>
-void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
-  constexpr bool kRow = kFetch == kFetchRow;
+void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t* mask, int count) {
+  if constexpr (kFetch == kFetchRow) {
+    if (s.du == 65536 && s.dv == 0 && (s.u >> 16) >= 0 && (s.u >> 16) + count <= s.level->w)
+      return FastSpan<kTint, kFetchRowUnit, kUnder>(s, dst, mask, count);
+  }
+  (void)mask;
+  constexpr bool kRow = kFetch == kFetchRow || kFetch == kFetchRowUnit;
   constexpr bool kTinted = kTint != kNoTint;
   const auto& l = *s.level;
   int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
@@ -329,6 +353,16 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
   };
   int i = 0;
 #if defined(__SSE2__)
+  auto fetch4 = [&](int64_t au, int64_t av) {
+    if constexpr (kFetch == kFetchRowUnit) {
+      (void)av;
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + (au >> 16)));
+    } else {
+      return _mm_set_epi32(static_cast<int>(fetch(au + du * 3, av + dv * 3)),
+                           static_cast<int>(fetch(au + du * 2, av + dv * 2)),
+                           static_cast<int>(fetch(au + du, av + dv)), static_cast<int>(fetch(au, av)));
+    }
+  };
   const __m128i zero = _mm_setzero_si128();
   const __m128i k256 = _mm_set1_epi16(256);
   const __m128i tint = kTint == kRgb ? _mm_set_epi16(static_cast<short>(s.ta), static_cast<short>(s.tb),
@@ -341,9 +375,7 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
       // Pixels already covered by nearer draws are skipped before any texel is read.
       __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(d, 24), _mm_set1_epi32(255))) == 0xFFFF) continue;
-      __m128i src = _mm_set_epi32(static_cast<int>(fetch(u + du * 3, v + dv * 3)),
-                                  static_cast<int>(fetch(u + du * 2, v + dv * 2)),
-                                  static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
+      __m128i src = fetch4(u, v);
       if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_srli_epi32(src, 24), zero)) == 0xFFFF) continue;
       const bool fresh = _mm_movemask_epi8(_mm_cmpeq_epi32(d, zero)) == 0xFFFF;  // nothing here yet
       if (!kTinted && fresh) {
@@ -367,9 +399,7 @@ void FastSpan(const SpanSetup& s, uint32_t* dst, uint8_t*, int count) {
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_adds_epu8(d, _mm_packus_epi16(slo, shi)));
       continue;
     }
-    __m128i src = _mm_set_epi32(static_cast<int>(fetch(u + du * 3, v + dv * 3)),
-                                static_cast<int>(fetch(u + du * 2, v + dv * 2)),
-                                static_cast<int>(fetch(u + du, v + dv)), static_cast<int>(fetch(u, v)));
+    __m128i src = fetch4(u, v);
     __m128i alpha = _mm_srli_epi32(src, 24);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
     __m128i slo = _mm_unpacklo_epi8(src, zero), shi = _mm_unpackhi_epi8(src, zero);
@@ -887,6 +917,16 @@ void SoftwareDevice::RunBand(int y0, int y1, int x0, int x1) {
     // The mask starts clear wherever this frame reads or writes it.
     if (usesMask_) std::memset(&mask_[at(y)], 0, cols);
   }
+  // Drawing nearest first, rows already opaque across a draw's span are skipped.
+  thread_local std::vector<int> coverL, coverR;
+  Coverage coverage{nullptr, nullptr, y0};
+  if (frontToBack_ && fastSpans_) {
+    coverL.assign(static_cast<size_t>(y1 - y0), x0);
+    coverR.assign(static_cast<size_t>(y1 - y0), x0);
+    coverage.l = coverL.data();
+    coverage.r = coverR.data();
+  }
+  Coverage* cover = coverage.l ? &coverage : nullptr;
   auto drawCmd = [&](const Cmd& c) {
     if (c.kind == Cmd::ClearMask) {
       for (int y = y0; y < y1; ++y) std::memset(&mask_[at(y)], 0, cols);
@@ -899,7 +939,7 @@ void SoftwareDevice::RunBand(int y0, int y1, int x0, int x1) {
     const uint32_t n = c.indexCount / step;
     for (uint32_t j = 0; j < n; ++j) {
       const uint32_t* k = &idx_[c.firstIndex + (frontToBack_ ? n - 1 - j : j) * step];
-      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects, x0, x1);
+      RasterTriangle(c, verts_[k[0]], verts_[k[1]], verts_[k[2]], clip, c.rects, x0, x1, cover);
     }
   };
   if (frontToBack_) {
@@ -912,7 +952,7 @@ void SoftwareDevice::RunBand(int y0, int y1, int x0, int x1) {
 }
 
 void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c,
-                                    IRect clip, bool rect, int winX0, int winX1) {
+                                    IRect clip, bool rect, int winX0, int winX1, Coverage* cover) {
   const Vec2 pa = a.position, pb = b.position, pc = c.position;
   float area = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
   if (!(std::fabs(area) > 1e-6f)) return;  // degenerate or edge-on (also NaN)
@@ -1022,6 +1062,28 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
   s.du = static_cast<int64_t>(dudx * 65536.0f);
   s.dv = static_cast<int64_t>(dvdx * 65536.0f);
   const double invDu = s.du != 0 ? 1.0 / static_cast<double>(s.du) : 0.0;
+  // Along a row-mapped span from s.u: the pixels [i0, i1) of `count` whose texel u + i*du
+  // lies in [lo, hi), estimated in floating point (a division per row costs more than the
+  // span's first pixels), then made exact.
+  auto PixelsOfTexels = [&](int64_t lo, int64_t hi, int count, int64_t& i0, int64_t& i1) {
+    double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * invDu;
+    double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * invDu;
+    if (a > b) std::swap(a, b);
+    i0 = std::clamp<int64_t>(CeilInt64(std::clamp(a, -1.0, count + 1.0)), 0, count);
+    i1 = std::clamp<int64_t>(CeilInt64(std::clamp(b, -1.0, count + 1.0)), 0, count);
+    auto inside = [&](int64_t i) {
+      int64_t t = s.u + i * s.du;
+      return t >= lo && t < hi;
+    };
+    while (i0 > 0 && inside(i0 - 1)) --i0;
+    while (i0 < i1 && !inside(i0)) ++i0;
+    while (i1 < count && inside(i1)) ++i1;
+    while (i1 > i0 && !inside(i1 - 1)) --i1;
+  };
+  // An opaque texel drawn beneath anything leaves its pixel opaque; with a tint that keeps
+  // alpha whole, the opaque texels of a row-mapped span are known without looking.
+  const bool marksCover = cover && fastSpans_ && rowMapped && s.du != 0 && !s.additive &&
+                          s.mask == MaskMode::None && (tint == kNoTint || (tint == kRgb && s.ta == 256));
 
   for (int y = r0; y < r1; ++y) {
     float yc = y + 0.5f;
@@ -1058,22 +1120,8 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
       int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
       int64_t lo = static_cast<int64_t>(l.first[ty]) << 16, hi = static_cast<int64_t>(l.last[ty]) << 16;
       if (lo >= hi) continue;
-      int count = x1 - x0;
-      // Pixels i whose texel u + i*du lies in [lo, hi): estimated in floating point (a
-      // division per row costs more than the span's first pixels), then made exact.
-      double a = (static_cast<double>(lo) - static_cast<double>(s.u)) * invDu;
-      double b = (static_cast<double>(hi) - static_cast<double>(s.u)) * invDu;
-      if (a > b) std::swap(a, b);
-      int64_t i0 = std::clamp<int64_t>(CeilInt64(std::clamp(a, -1.0, count + 1.0)), 0, count);
-      int64_t i1 = std::clamp<int64_t>(CeilInt64(std::clamp(b, -1.0, count + 1.0)), 0, count);
-      auto inside = [&](int64_t i) {
-        int64_t t = s.u + i * s.du;
-        return t >= lo && t < hi;
-      };
-      while (i0 > 0 && inside(i0 - 1)) --i0;
-      while (i0 < i1 && !inside(i0)) ++i0;
-      while (i1 < count && inside(i1)) ++i1;
-      while (i1 > i0 && !inside(i1 - 1)) --i1;
+      int64_t i0, i1;
+      PixelsOfTexels(lo, hi, x1 - x0, i0, i1);
       if (i0 >= i1) continue;
       s.u += i0 * s.du;
       x0 += static_cast<int>(i0);
@@ -1091,8 +1139,31 @@ void SoftwareDevice::RasterTriangle(const Cmd& cmd, const Vertex& a, const Verte
     }
     x1 = std::min(x1, winX1);
     if (x0 >= x1) continue;
+    int* coverL = cover ? &cover->l[y - cover->y0] : nullptr;
+    int* coverR = cover ? &cover->r[y - cover->y0] : nullptr;
+    // Beneath pixels that are all opaque already, nothing of this row would show.
+    if (cover && *coverL <= x0 && x1 <= *coverR) continue;
     size_t row = static_cast<size_t>(height_ - 1 - y) * width_;
     span(s, &frame_[row + x0], usesMask_ ? &mask_[row + x0] : nullptr, x1 - x0);
+    if (marksCover) {
+      const auto& l = *s.level;
+      int ty = std::clamp(static_cast<int>(s.v >> 16), 0, l.h - 1);
+      int64_t lo = static_cast<int64_t>(l.opaqueFirst[ty]) << 16, hi = static_cast<int64_t>(l.opaqueLast[ty])
+                                                                       << 16;
+      if (lo >= hi) continue;
+      int64_t i0, i1;
+      PixelsOfTexels(lo, hi, x1 - x0, i0, i1);
+      if (i0 >= i1) continue;
+      int p0 = x0 + static_cast<int>(i0), p1 = x0 + static_cast<int>(i1);
+      // One run per row: joined with the known one where they meet, else the longer kept.
+      if (p0 <= *coverR && *coverL <= p1) {
+        *coverL = std::min(*coverL, p0);
+        *coverR = std::max(*coverR, p1);
+      } else if (p1 - p0 > *coverR - *coverL) {
+        *coverL = p0;
+        *coverR = p1;
+      }
+    }
   }
 }
 

@@ -77,6 +77,8 @@ class SoftwareDevice : public RenderDevice {
     // Per row, the texels [first, last) outside which the row is fully transparent, so
     // spans over the clear parts of a picture are skipped.
     std::vector<uint16_t> first, last;
+    // Per row, the longest run [first, last) of fully opaque texels.
+    std::vector<uint16_t> opaqueFirst, opaqueLast;
   };
   struct TexEntry {
     uint64_t version = 0;
@@ -119,8 +121,15 @@ class SoftwareDevice : public RenderDevice {
   // With `rect`, (a, b, c) are three corners of an upright rectangle, drawn whole.
   // Pixels outside columns [winX0, winX1) are left alone; inside them the result is the
   // same as with the whole row drawn.
+  // While a band is drawn nearest first: per row, one run of columns [l, r) known to be
+  // fully opaque already, where nothing further back can show.
+  struct Coverage {
+    int* l;
+    int* r;
+    int y0;
+  };
   void RasterTriangle(const Cmd& cmd, const Vertex& a, const Vertex& b, const Vertex& c, IRect clip,
-                      bool rect, int winX0, int winX1);
+                      bool rect, int winX0, int winX1, Coverage* cover);
   void RunParallel(int bands, const std::function<void(int)>& fn);
 
   int width_, height_;
