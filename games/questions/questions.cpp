@@ -7,6 +7,7 @@ void RegisterQuestionsTemplates() {
   RegisterYesNoCardsTemplate();
   RegisterNegationTemplates();
   RegisterPictureComprehensionTemplate();
+  RegisterEyeDirectionTemplate();
 }
 
 }  // namespace Zentaly::Games::Questions

@@ -11,5 +11,6 @@ void RegisterWhQuestionTemplates();
 void RegisterYesNoCardsTemplate();
 void RegisterNegationTemplates();
 void RegisterPictureComprehensionTemplate();
+void RegisterEyeDirectionTemplate();
 
 }  // namespace Zentaly::Games::Questions
