@@ -158,6 +158,9 @@ int RunApp(const AppOptions& options) {
   }
   BuildApp(engine);
   engine.LoadScene(0);
+  if (!options.headless && engine::Settings::Instance().GetBool("timings", false))
+    std::printf("timing: catalogue open and templates registered %.3f s after launch\n",
+                engine::system::SecondsSinceProcessStart());
   if (options.headless) {
     engine::RunHeadless(engine, options.frames > 0 ? options.frames : 180);
     if (!options.screenshotPath.empty() && !engine::SaveScreenshotPng(options.screenshotPath)) return 1;

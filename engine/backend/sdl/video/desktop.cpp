@@ -423,6 +423,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     return 1;
   }
   log::Info(std::string("Presenting through ") + (sdlRenderer ? "the GPU renderer" : "the window surface"));
+  if (timings) std::printf("timing: window open %.3f s after launch\n", system::SecondsSinceProcessStart());
   auto outputSize = [&](int& ow, int& oh) {
     if (sdlRenderer)
       SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
