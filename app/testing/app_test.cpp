@@ -13,6 +13,7 @@
 #include "engine/assets/catalogue.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/camera.h"
+#include "engine/core/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -36,8 +37,14 @@ using MainApp::MainScreen::ParallaxHandler;
 
 namespace {
 
-// Where a button must be before a tap: clear of the row's edges and the back button.
-constexpr float kInViewLeft = 250, kInViewRight = 1670;
+// Where a button must be before a tap: clear of the row's edges and the back button, on a
+// screen of any width.
+constexpr float kInViewLeft = 250, kInViewMargin = 150;
+float InViewRight() { return static_cast<float>(engine::Screen::width()) - kInViewMargin; }
+// Where a swipe along a row starts: the middle of the screen.
+engine::Vec2 SwipeStart() {
+  return {static_cast<float>(engine::Screen::width()) / 2, static_cast<float>(engine::Screen::height()) / 2};
+}
 // A long row takes many swipes.
 constexpr int kMaxSwipes = 60;
 
@@ -186,11 +193,11 @@ bool AppTest::OpenCategory(const std::string& listFile) {
     for (auto* c : app().engine().FindComponents<CategoryButtonHandler>()) {
       if (c->object().name() != title || !c->button) continue;
       float x = app().ScreenPointOf(c->button->object()).x;
-      if (x > kInViewLeft && x < kInViewRight) {
+      if (x > kInViewLeft && x < InViewRight()) {
         button = &c->button->object();
       } else if (swipes < kMaxSwipes) {
         float dx = x < kInViewLeft ? 700.0f : -700.0f;
-        app().Drag({{960, 540}, {960 + dx, 540}}, 0.5f);
+        app().Drag({SwipeStart(), SwipeStart() + engine::Vec2{dx, 0}}, 0.5f);
         app().StepSeconds(1.5f);
       }
       break;
@@ -224,9 +231,11 @@ GameButtonHandler* AppTest::ScrollToEntry(const std::string& gameName, const std
       return nullptr;
     }
     float x = app().ScreenPointOf(entry->button->object()).x;
-    if (x > kInViewLeft && x < kInViewRight) return entry;
-    float dx = x < kInViewLeft ? 700.0f : -700.0f;
-    app().Drag({{960, 540}, {960 + dx, 540}}, 0.5f);
+    if (x > kInViewLeft && x < InViewRight()) return entry;
+    // A swipe carries the row on about twice its length: half the way to the middle, so a
+    // narrow screen does not swing past the entry.
+    float dx = std::clamp((SwipeStart().x - x) / 2, -700.0f, 700.0f);
+    app().Drag({SwipeStart(), SwipeStart() + engine::Vec2{dx, 0}}, 0.5f);
     app().StepSeconds(1.5f);
   }
   ADD_FAILURE() << "the entry " << gameName << " never came into view";

@@ -6,6 +6,8 @@ void RegisterSortingTemplates() {
   RegisterTraySortingTemplate();
   RegisterStagedSortingTemplates();
   RegisterSortingIsFunTemplates();
+  RegisterSortSimilarObjectsTemplate();
+  RegisterAllObjectOnTargetTemplates();
 }
 
 }  // namespace Zentaly::Games::Sorting

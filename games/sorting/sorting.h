@@ -10,5 +10,7 @@ void RegisterSortingTemplates();
 void RegisterTraySortingTemplate();
 void RegisterStagedSortingTemplates();
 void RegisterSortingIsFunTemplates();
+void RegisterSortSimilarObjectsTemplate();
+void RegisterAllObjectOnTargetTemplates();
 
 }  // namespace Zentaly::Games::Sorting

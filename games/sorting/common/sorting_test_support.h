@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider2d.h"
@@ -26,6 +30,19 @@ inline bool InsideView(engine::Object& o) {
   auto b = r->bounds();
   return b.min().x >= eye.x - halfW - 1e-3f && b.max().x <= eye.x + halfW + 1e-3f &&
          b.min().y >= eye.y - halfH - 1e-3f && b.max().y <= eye.y + halfH + 1e-3f;
+}
+
+// A copy of the built catalogue without the built-in pictures (by name) that `dropped` holds
+// for: a game on it receives fewer pictures than it asks for.
+inline std::unique_ptr<Testing::CatalogueCopy> CatalogueWithout(
+    const std::function<bool(const std::string& picture)>& dropped) {
+  return std::make_unique<Testing::CatalogueCopy>(
+      std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
+      [dropped](const std::string& id) {
+        const std::string prefix = "AllImages/";
+        return id.rfind(prefix, 0) == 0 && id.find('/', prefix.size()) == std::string::npos &&
+               dropped(id.substr(prefix.size()));
+      });
 }
 
 // Whether the picture an object draws keeps clear of the host's back button on screen.

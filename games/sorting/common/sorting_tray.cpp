@@ -29,10 +29,11 @@ void SortingTray::PrepareHand() {
     }
 }
 
-void SortingTray::RequestPictures(std::vector<std::string>& names) {
+void SortingTray::RequestPictures(std::vector<std::string>& names, int count, int setCount) {
   auto& provider = CommonData::DataProvider::GetInstance();
   provider.onLoadFailed = BindFn([this](const std::string& error) { Leave("no pictures: " + error); });
-  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&SortingTray::OnComplete), "");
+  provider.GetImagesByName(names, count > 0 ? count : static_cast<int>(names.size()), setCount,
+                           Bind(&SortingTray::OnComplete), "");
 }
 
 void SortingTray::ReadOptions() {

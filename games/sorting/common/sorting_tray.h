@@ -44,15 +44,16 @@ class SortingTray : public engine::Component {
 
   // The hand starts transparent, above everything.
   void PrepareHand();
-  // One sprite request for every name; pictures that never come leave the game.
-  void RequestPictures(std::vector<std::string>& names);
+  // One sprite request for every name, delivered as `setCount` sets of `count` (all in one
+  // set by default); pictures that never come leave the game.
+  void RequestPictures(std::vector<std::string>& names, int count = 0, int setCount = 1);
   // Gives every option of the tray its sorting order and drag handlers.
   void ReadOptions();
   void ToggleCollider(bool status);
   // The first drop slot in tray order that is free and whose target touches the dropped
   // option: its box when `byBox`, else the slot itself.
   engine::Object* FreeSlotHit(engine::Object& option, bool byBox) const;
-  void ObjectClicked(engine::Object& option, engine::Vec3 position);
+  virtual void ObjectClicked(engine::Object& option, engine::Vec3 position);
   // A drop that is not taken: the option back where its drag began, the options open again.
   void SendBack(engine::Object& option);
   // The end of a right option's move: the slot `_tempObject` shows the picture of

@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "app/testing/app_test.h"
-#include "app/testing/catalogue_copy.h"
 #include "engine/core/engine.h"
 #include "engine/core/screen.h"
 #include "engine/physics/collider2d.h"
@@ -284,14 +283,7 @@ class SortingIsFunShortTest : public SortingIsFunTest, public ::testing::WithPar
  protected:
   const ShortCase& Case() const { return kShort[GetParam()]; }
   std::string CatalogueDir() override {
-    const auto& dropped = Case().dropped;
-    copy_ = std::make_unique<Testing::CatalogueCopy>(
-        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
-        [&dropped](const std::string& id) {
-          const std::string prefix = "AllImages/";
-          return id.rfind(prefix, 0) == 0 && id.find('/', prefix.size()) == std::string::npos &&
-                 dropped(id.substr(prefix.size()));
-        });
+    copy_ = CatalogueWithout(Case().dropped);
     return copy_->dir();
   }
   std::unique_ptr<Testing::CatalogueCopy> copy_;
