@@ -8,6 +8,7 @@ void RegisterQuestionsTemplates() {
   RegisterNegationTemplates();
   RegisterPictureComprehensionTemplate();
   RegisterEyeDirectionTemplate();
+  RegisterYesNoByCategoryTemplate();
 }
 
 }  // namespace Zentaly::Games::Questions

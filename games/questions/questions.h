@@ -12,5 +12,6 @@ void RegisterYesNoCardsTemplate();
 void RegisterNegationTemplates();
 void RegisterPictureComprehensionTemplate();
 void RegisterEyeDirectionTemplate();
+void RegisterYesNoByCategoryTemplate();
 
 }  // namespace Zentaly::Games::Questions
