@@ -5,6 +5,7 @@ namespace Zentaly::Games::LifeSkills {
 void RegisterLifeSkillsTemplates() {
   RegisterWashingHandTemplate();
   RegisterEatingWithSpoonTemplate();
+  RegisterBrushingTeethTemplate();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

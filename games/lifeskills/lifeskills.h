@@ -9,5 +9,6 @@ void RegisterLifeSkillsTemplates();
 // One per game folder, called by RegisterLifeSkillsTemplates.
 void RegisterWashingHandTemplate();
 void RegisterEatingWithSpoonTemplate();
+void RegisterBrushingTeethTemplate();
 
 }  // namespace Zentaly::Games::LifeSkills

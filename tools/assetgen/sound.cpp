@@ -206,7 +206,9 @@ std::vector<std::string> EffectNames() {
        {"WashingHands/tap water onn", "WashingHands/soap dispenser", "WashingHands/applying soap and shampoo",
         "EatingWithSpoon/spoon pick sound", "EatingWithSpoon/dipping the spoon in the bowl",
         "EatingWithSpoon/eating sound", "EatingWithSpoon/keeping spoon in bowl after last bite",
-        "EatingWithSpoon/wiping"})
+        "EatingWithSpoon/wiping", "BrushingTeeth/toothbrush and toothpaste picking",
+        "BrushingTeeth/toothbrush and toothpaste dropping", "BrushingTeeth/toothpaste squish",
+        "BrushingTeeth/brushing"})
     names.push_back(std::string("Instructions/SocialGames/") + story);
   return names;
 }
@@ -310,6 +312,16 @@ bool Effect(const std::string& name, Wave& out) {
   } else if (name.ends_with("/keeping spoon in bowl after last bite")) {
     Add(b, 0, Bell(MidiHz(86), 0.3f, 0.4f));
     Add(b, Samples(0.14f), Bell(MidiHz(89), 0.4f, 0.3f));
+  } else if (name.ends_with("/toothbrush and toothpaste picking")) {
+    Add(b, 0, Glide(500.f, 760.f, 0.08f, 0.7f, 25.f));
+  } else if (name.ends_with("/toothbrush and toothpaste dropping")) {
+    Add(b, 0, Glide(320.f, 180.f, 0.12f, 0.8f, 20.f));
+    Add(b, Samples(0.05f), Bell(MidiHz(84), 0.3f, 0.25f));
+  } else if (name.ends_with("/toothpaste squish")) {
+    Add(b, 0, NoiseBurst(rng, 600.f, 2.0f, 0.22f, 0.7f, 10.f));
+  } else if (name.ends_with("/brushing")) {
+    // A quick scrub of bristles.
+    Add(b, 0, Rush(rng, 0.3f, 0.35f, 0.7f));
   } else if (name.ends_with("/wiping")) {
     Add(b, 0, Rush(rng, 0.45f, 0.12f, 0.7f));
     Add(b, Samples(0.55f), Rush(rng, 0.45f, 0.12f, 0.7f));
