@@ -8,6 +8,7 @@ void RegisterPatternsTemplates() {
   RegisterTractorPatternTemplates();
   RegisterNumberSeriationTemplates();
   RegisterSeriationColorTemplates();
+  RegisterCompleteSequenceTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -11,5 +11,6 @@ void RegisterBeadNecklacePatternTemplates();
 void RegisterTractorPatternTemplates();
 void RegisterNumberSeriationTemplates();
 void RegisterSeriationColorTemplates();
+void RegisterCompleteSequenceTemplates();
 
 }  // namespace Zentaly::Games::Patterns
