@@ -9,6 +9,8 @@ void RegisterPatternsTemplates() {
   RegisterNumberSeriationTemplates();
   RegisterSeriationColorTemplates();
   RegisterCompleteSequenceTemplates();
+  RegisterLetterTreesTemplates();
+  RegisterLetterBulbsTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

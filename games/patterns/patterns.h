@@ -12,5 +12,7 @@ void RegisterTractorPatternTemplates();
 void RegisterNumberSeriationTemplates();
 void RegisterSeriationColorTemplates();
 void RegisterCompleteSequenceTemplates();
+void RegisterLetterTreesTemplates();
+void RegisterLetterBulbsTemplates();
 
 }  // namespace Zentaly::Games::Patterns
