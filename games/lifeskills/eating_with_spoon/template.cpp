@@ -27,7 +27,7 @@ constexpr float ChildScale = 1.5f;
 const engine::Vec3 MouthPos{0.28f, 1.5f, 0};
 constexpr float MouthScale = 0.25f;
 const engine::Vec3 TablePos{0, -3.25f, 0};
-const engine::Vec2 TableScale{4.8f, 1.0f};
+const engine::Vec2 TableScale{5.6f, 1.0f};
 const engine::Vec3 BowlPos{0.28f, -2.7f, 0};
 const engine::Vec3 BowlFoodPos{0.28f, -2.45f, 0};
 const engine::Vec3 SpoonPos{4.0f, -3.0f, 0};
@@ -53,7 +53,7 @@ void Kinematic(engine::TemplateNode& node) {
 
 void BuildEatingWithSpoon(engine::TemplateBuilder& t) {
   auto root = t.Root("EatingWithSpoon");
-  root.Child("Background").Sprite(Picture("kitchen-wall"), "Default", -20).Scale(5.2f, 3.0f);
+  root.Child("Background").Sprite(Picture("kitchen-wall"), "Default", -20).Scale(5.6f, 3.2f);
 
   auto child = root.Child("PlayerCharacter");
   child.Child("Body").At(ChildPos).Scale(ChildScale).Sprite(Picture("eating-child"), "Default", -10);

@@ -45,7 +45,7 @@ engine::Handle<engine::Animator> Animate(engine::TemplateNode node, const char* 
 
 void BuildWashingHand(engine::TemplateBuilder& t) {
   auto root = t.Root("WashingHand");
-  root.Child("Background").Sprite(Picture("bathroom-wall"), "Default", -20).Scale(5.2f, 3.0f);
+  root.Child("Background").Sprite(Picture("bathroom-wall"), "Default", -20).Scale(5.6f, 3.2f);
 
   auto basin = root.Child("Basin");
   basin.Child("Sink").At(SinkPos).Scale(SinkScale).Sprite(Picture("wash-basin"), "Default", -10);
