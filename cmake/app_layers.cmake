@@ -3,7 +3,8 @@
 # App-wide tables that core reads at start-up are compiled in from content/, so the asset
 # generator and the code share one source and a table can never be missing at run time.
 set(ZENTALY_EMBEDDED_CONTENT pictures/picture_names.json words/adjective_images.json words/singular_plural.json
-  animations/animator_controllers.json animations/characters.json tracing/line_strokes.json)
+  animations/animator_controllers.json animations/characters.json tracing/line_strokes.json
+  tracing/letter_strokes.json)
 set(embedded_cpp ${PROJECT_BINARY_DIR}/generated/embedded_content.cpp)
 set(embedded_body "")
 foreach(rel IN LISTS ZENTALY_EMBEDDED_CONTENT)

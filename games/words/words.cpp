@@ -7,6 +7,7 @@ void RegisterWordsTemplates() {
   RegisterWordSpellingTemplate();
   RegisterCompleteTheSpellingTemplate();
   RegisterLineTracingTemplates();
+  RegisterTracingBoardTemplates();
 }
 
 }  // namespace Zentaly::Games::Words

@@ -11,5 +11,6 @@ void RegisterMissingLetterTemplate();
 void RegisterWordSpellingTemplate();
 void RegisterCompleteTheSpellingTemplate();
 void RegisterLineTracingTemplates();
+void RegisterTracingBoardTemplates();
 
 }  // namespace Zentaly::Games::Words
