@@ -8,6 +8,9 @@ void RegisterSortingTemplates() {
   RegisterSortingIsFunTemplates();
   RegisterSortSimilarObjectsTemplate();
   RegisterAllObjectOnTargetTemplates();
+  RegisterFeedByWishTemplate();
+  RegisterFeedByColorTemplate();
+  RegisterFeedHerTemplate();
 }
 
 }  // namespace Zentaly::Games::Sorting

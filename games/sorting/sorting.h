@@ -12,5 +12,8 @@ void RegisterStagedSortingTemplates();
 void RegisterSortingIsFunTemplates();
 void RegisterSortSimilarObjectsTemplate();
 void RegisterAllObjectOnTargetTemplates();
+void RegisterFeedByWishTemplate();
+void RegisterFeedByColorTemplate();
+void RegisterFeedHerTemplate();
 
 }  // namespace Zentaly::Games::Sorting

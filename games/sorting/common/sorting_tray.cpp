@@ -41,10 +41,9 @@ void SortingTray::ReadOptions() {
   for (auto& option : Children(OptionTray)) {
     OptionTrayArray.push_back(option);
     if (auto* r = Renderer(option)) r->SetSortingOrder(OptionOrder);
-    auto* drag = option->GetComponent<DragDropHandler>();
-    if (!drag) drag = &option->AddComponent<DragDropHandler>();
-    drag->OnCompleteDrag.Add(*this, &SortingTray::CheckIfMatched);
-    drag->OnBeginDrag.Add(*this, &SortingTray::ObjectClicked);
+    auto& drag = DragOf(*option);
+    drag.OnCompleteDrag.Add(*this, &SortingTray::CheckIfMatched);
+    drag.OnBeginDrag.Add(*this, &SortingTray::ObjectClicked);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/touch/drag_drop_handler.h"
 #include "core/tutorial/shuffle_handler.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -33,6 +34,11 @@ std::vector<engine::Handle<engine::Object>> Children(const engine::Handle<engine
   if (parent)
     for (engine::Object* child : parent->children()) out.emplace_back(child);
   return out;
+}
+
+DragDropHandler& DragOf(engine::Object& option) {
+  auto* drag = option.GetComponent<DragDropHandler>();
+  return drag ? *drag : option.AddComponent<DragDropHandler>();
 }
 
 engine::Object* HandSprite(const engine::Handle<engine::Object>& hand) {

@@ -11,6 +11,10 @@ class SpriteRenderer;
 class Sprite;
 }  // namespace engine
 
+namespace Zentaly {
+class DragDropHandler;
+}
+
 namespace Zentaly::Games::Sorting {
 
 // The sample slot of a box, and a drop slot that has taken its picture.
@@ -29,6 +33,8 @@ std::string SpriteName(engine::Object& obj);
 float SpriteHeight(const engine::Handle<engine::Object>& obj);
 void SetAlphaOf(const engine::Handle<engine::Object>& obj, float alpha);
 std::vector<engine::Handle<engine::Object>> Children(const engine::Handle<engine::Object>& parent);
+// The touch component of an option, added when the template gave it none.
+DragDropHandler& DragOf(engine::Object& option);
 // The sprite of the hand object of a template: the first child of its first child.
 engine::Object* HandSprite(const engine::Handle<engine::Object>& hand);
 
