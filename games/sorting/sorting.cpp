@@ -11,6 +11,7 @@ void RegisterSortingTemplates() {
   RegisterFeedByWishTemplate();
   RegisterFeedByColorTemplate();
   RegisterFeedHerTemplate();
+  RegisterBigOrSmallTemplate();
 }
 
 }  // namespace Zentaly::Games::Sorting

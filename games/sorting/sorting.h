@@ -15,5 +15,6 @@ void RegisterAllObjectOnTargetTemplates();
 void RegisterFeedByWishTemplate();
 void RegisterFeedByColorTemplate();
 void RegisterFeedHerTemplate();
+void RegisterBigOrSmallTemplate();
 
 }  // namespace Zentaly::Games::Sorting
