@@ -12,6 +12,7 @@ void RegisterSortingTemplates() {
   RegisterFeedByColorTemplate();
   RegisterFeedHerTemplate();
   RegisterBigOrSmallTemplate();
+  RegisterDataChoiceTemplate();
 }
 
 }  // namespace Zentaly::Games::Sorting

@@ -16,5 +16,6 @@ void RegisterFeedByWishTemplate();
 void RegisterFeedByColorTemplate();
 void RegisterFeedHerTemplate();
 void RegisterBigOrSmallTemplate();
+void RegisterDataChoiceTemplate();
 
 }  // namespace Zentaly::Games::Sorting
