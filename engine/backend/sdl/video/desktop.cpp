@@ -369,6 +369,26 @@ double MinFrameSeconds(const FramePacing& p) {
   return frame;
 }
 
+// A touch, a click, a key: what the child does (the system's own events do not count).
+static bool IsInput(const SDL_Event& ev) {
+  switch (ev.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_TEXTEDITING:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // Hands memory that is free inside the heap back to the system (the C library keeps it
 // otherwise, and it counts as the program's).
 static void ReturnFreedMemory() {
@@ -454,7 +474,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   Uint64 lastInput = last;
   FramePacing pacing;
   auto handle = [&](const SDL_Event& ev) {
-    if (ev.type != SDL_WINDOWEVENT) lastInput = SDL_GetPerformanceCounter();
+    if (IsInput(ev)) lastInput = SDL_GetPerformanceCounter();
     if (ev.type == SDL_WINDOWEVENT &&
         (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SHOWN ||
          ev.window.event == SDL_WINDOWEVENT_RESTORED)) {
