@@ -22,6 +22,8 @@ inline std::string WordOf(const std::string& picture) {
 }
 
 // The capital-letter sprite of a lower-case letter ('c' -> "Capital_Letters_3").
-inline std::string LetterSpriteName(char letter) { return "Capital_Letters_" + std::to_string(letter - 'a' + 1); }
+inline std::string LetterSpriteName(char letter) {
+  return "Capital_Letters_" + std::to_string(letter - 'a' + 1);
+}
 
 }  // namespace Zentaly::Games::Words

@@ -155,7 +155,8 @@ TEST(CompleteTheSpellingData, LevelsTakeTwoLettersOutAndOfferFour) {
         names.insert(level.imageName);
         ASSERT_EQ(level.removedLetters.size(), 2u);
         ASSERT_EQ(level.optionsLetters.size(), 4u);
-        EXPECT_TRUE(std::equal(level.removedLetters.begin(), level.removedLetters.end(), level.optionsLetters.begin()));
+        EXPECT_TRUE(std::equal(level.removedLetters.begin(), level.removedLetters.end(),
+                               level.optionsLetters.begin()));
         // Both removed letters come out of the word, a doubled one possibly twice.
         std::multiset<char> word(level.wordLetters.begin(), level.wordLetters.end());
         for (char c : level.removedLetters) {
@@ -182,10 +183,15 @@ class CompleteTheSpellingUnknownTest : public CompleteTheSpellingTest {
   std::string CatalogueDir() override {
     std::string list = Testing::BuiltFile("Lists/GameButtons_Letters.json");
     auto json = nlohmann::json::parse(list);
-    json["buttons"].push_back({{"title", "Spell the Toys"}, {"imageName", "CompleteTheSpelling_Toys"},
-                               {"prefabName", "CompleteTheSpelling"}, {"gameName", "CompleteTheSpelling_Toys"},
-                               {"gameType", "Free"}, {"gameId", "gid9499"}, {"difficultyRating", 3}});
-    copy_ = std::make_unique<Testing::CatalogueCopy>(std::map<std::string, std::string>{{"Lists/GameButtons_Letters", json.dump()}});
+    json["buttons"].push_back({{"title", "Spell the Toys"},
+                               {"imageName", "CompleteTheSpelling_Toys"},
+                               {"prefabName", "CompleteTheSpelling"},
+                               {"gameName", "CompleteTheSpelling_Toys"},
+                               {"gameType", "Free"},
+                               {"gameId", "gid9499"},
+                               {"difficultyRating", 3}});
+    copy_ = std::make_unique<Testing::CatalogueCopy>(
+        std::map<std::string, std::string>{{"Lists/GameButtons_Letters", json.dump()}});
     return copy_->dir();
   }
   std::unique_ptr<Testing::CatalogueCopy> copy_;
@@ -227,10 +233,13 @@ TEST_F(CompleteTheSpellingShortTest, PlaysTheLevelsWhosePicturesArrived) {
       ASSERT_NE(tile, nullptr);
       app().Drag(*tile, open[0]->transform().position(), 0.4f);
       ASSERT_TRUE(app().RunUntil([&] { return !tile->activeSelf(); }, 2));
-      app().RunUntil([&] {
-        auto t = Children(game->optionSet);
-        return std::any_of(t.begin(), t.end(), [&](auto* x) { return game->Draggable(*x); }) || OpenSlots(*game).empty();
-      }, 2);
+      app().RunUntil(
+          [&] {
+            auto t = Children(game->optionSet);
+            return std::any_of(t.begin(), t.end(), [&](auto* x) { return game->Draggable(*x); }) ||
+                   OpenSlots(*game).empty();
+          },
+          2);
     }
   }
   EXPECT_EQ(played, (std::set<std::string>{"vegetables_corn_1_#_#_eat", "vegetables_peas_1_green_#_eat"}));

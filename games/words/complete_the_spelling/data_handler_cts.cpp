@@ -11,38 +11,37 @@ namespace Zentaly::Games::CompleteTheSpelling {
 
 const std::vector<std::string>& Consts_CTS::GetAnimalsDB() {
   static const std::vector<std::string> names = {
-      "domestic_cat_1_#_#_#",          "domestic_cow_1_#_#_#",        "domestic_dog_1_#_#_#",
-      "domestic_donkey_1_#_#_#",       "domestic_goat_1_#_#_#",       "domestic_horse_1_#_#_#",
-      "domestic_pig_1_pink_#_#",       "domestic_rabbit_1_brown_#_#", "domestic_sheep_1_white_#_#",
-      "wildanimals_bear_1_brown_#_#",  "wildanimals_deer_1_#_#_#",    "wildanimals_fox_1_#_#_#",
-      "wildanimals_lion_1_#_#_#",      "wildanimals_monkey_1_#_#_#",  "wildanimals_panda_1_#_#_#",
-      "wildanimals_tiger_1_#_#_#",     "wildanimals_wolf_1_#_#_#",    "wildanimals_zebra_1_#_#_#"};
+      "domestic_cat_1_#_#_#",         "domestic_cow_1_#_#_#",        "domestic_dog_1_#_#_#",
+      "domestic_donkey_1_#_#_#",      "domestic_goat_1_#_#_#",       "domestic_horse_1_#_#_#",
+      "domestic_pig_1_pink_#_#",      "domestic_rabbit_1_brown_#_#", "domestic_sheep_1_white_#_#",
+      "wildanimals_bear_1_brown_#_#", "wildanimals_deer_1_#_#_#",    "wildanimals_fox_1_#_#_#",
+      "wildanimals_lion_1_#_#_#",     "wildanimals_monkey_1_#_#_#",  "wildanimals_panda_1_#_#_#",
+      "wildanimals_tiger_1_#_#_#",    "wildanimals_wolf_1_#_#_#",    "wildanimals_zebra_1_#_#_#"};
   return names;
 }
 const std::vector<std::string>& Consts_CTS::GetBirdssDB() {
-  static const std::vector<std::string> names = {"birds_crow_1_#_#_fly",     "birds_dove_1_white_#_fly",
-                                                 "birds_duck_1_#_#_#",       "birds_eagle_1_#_#_fly",
-                                                 "birds_owl_1_brown_#_fly",  "birds_parrot_1_#_#_fly",
-                                                 "birds_pigeon_1_#_#_fly"};
+  static const std::vector<std::string> names = {
+      "birds_crow_1_#_#_fly",    "birds_dove_1_white_#_fly", "birds_duck_1_#_#_#",    "birds_eagle_1_#_#_fly",
+      "birds_owl_1_brown_#_fly", "birds_parrot_1_#_#_fly",   "birds_pigeon_1_#_#_fly"};
   return names;
 }
 const std::vector<std::string>& Consts_CTS::GetFruitsDB() {
   static const std::vector<std::string> names = {
-      "fruits_apple_1_green_#_eat", "fruits_banana_1_yellow_#_eat",      "fruits_cherry_1_red_#_eat",
-      "fruits_grapes_2_green_#_eat", "fruits_lemon_1_yellow_#_eat",      "fruits_mango_1_yellow_#_eat",
+      "fruits_apple_1_green_#_eat",        "fruits_banana_1_yellow_#_eat", "fruits_cherry_1_red_#_eat",
+      "fruits_grapes_2_green_#_eat",       "fruits_lemon_1_yellow_#_eat",  "fruits_mango_1_yellow_#_eat",
       "fruits_orange_1_orange_circle_eat", "fruits_pear_1_green_#_eat"};
   return names;
 }
 const std::vector<std::string>& Consts_CTS::GetFurnituresDB() {
-  static const std::vector<std::string> names = {"furniture_bed_3_#_#_sleep",     "furniture_bench_5_brown_#_sit",
-                                                 "furniture_chair_1_brown_#_sit", "furniture_shelf_3_#_#_store",
-                                                 "furniture_sofa_5_#_#_sit",      "furniture_table_1_#_#_#"};
+  static const std::vector<std::string> names = {
+      "furniture_bed_3_#_#_sleep",   "furniture_bench_5_brown_#_sit", "furniture_chair_1_brown_#_sit",
+      "furniture_shelf_3_#_#_store", "furniture_sofa_5_#_#_sit",      "furniture_table_1_#_#_#"};
   return names;
 }
 const std::vector<std::string>& Consts_CTS::GetVegetablesDB() {
-  static const std::vector<std::string> names = {"vegetables_carrot_1_orange_#_eat", "vegetables_corn_1_#_#_eat",
-                                                 "vegetables_onion_1_#_#_eat", "vegetables_peas_1_green_#_eat",
-                                                 "vegetables_potato_1_brown_#_eat"};
+  static const std::vector<std::string> names = {
+      "vegetables_carrot_1_orange_#_eat", "vegetables_corn_1_#_#_eat", "vegetables_onion_1_#_#_eat",
+      "vegetables_peas_1_green_#_eat", "vegetables_potato_1_brown_#_eat"};
   return names;
 }
 

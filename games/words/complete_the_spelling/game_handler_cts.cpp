@@ -80,7 +80,8 @@ void GameHandler_CTS::Start() {
   }
   std::vector<std::string> names;
   for (const auto& level : allGameDataList) names.push_back(level.imageName);
-  for (int n = 1; n <= 26; ++n) names.push_back(std::string(ALPHABETS_DIR) + Consts_CTS::ALPHABET_SPRITE_PREFIX + std::to_string(n));
+  for (int n = 1; n <= 26; ++n)
+    names.push_back(std::string(ALPHABETS_DIR) + Consts_CTS::ALPHABET_SPRITE_PREFIX + std::to_string(n));
   auto& provider = CommonData::DataProvider::GetInstance();
   provider.onLoadFailed = BindFn([this](const std::string& error) {
     engine::log::Error("Complete the spelling without pictures: " + error);
@@ -153,7 +154,8 @@ void GameHandler_CTS::ResetGame() {
 
 void GameHandler_CTS::SetQuestionSprite() {
   std::vector<char> removed = currentGameDataList.removedLetters;
-  for (int k = 0; k < quesSet->childCount() && k < static_cast<int>(currentGameDataList.wordLetters.size()); ++k) {
+  for (int k = 0; k < quesSet->childCount() && k < static_cast<int>(currentGameDataList.wordLetters.size());
+       ++k) {
     engine::Object* slot = quesSet->GetChild(k);
     char letter = currentGameDataList.wordLetters[k];
     auto* r = Renderer(slot);
@@ -279,7 +281,8 @@ void GameHandler_CTS::OnGameComplete() {
     auto* r = Renderer(slot);
     std::string letter = r && r->sprite ? r->sprite->name : std::string();
     sequence.AppendCallback([letter] { AudioHandler::PlayLetterSoundByImageName(letter); });
-    sequence.Append(tween::PunchScale(*this, engine::Handle<engine::Object>(slot), {0.1f, 0.1f, 0.1f}, 0.75f, 1, 1.0f));
+    sequence.Append(
+        tween::PunchScale(*this, engine::Handle<engine::Object>(slot), {0.1f, 0.1f, 0.1f}, 0.75f, 1, 1.0f));
   }
   sequence.OnComplete([this] {
     Invoke("PlayObjSoundFromImageName", 0.5f, &GameHandler_CTS::PlayObjSoundFromImageName);

@@ -53,12 +53,16 @@ void BuildCompleteTheSpelling(engine::TemplateBuilder& t) {
   auto root = t.Root("CompleteTheSpelling");
   auto bg = root.Child("Background").Sprite("Common/Backgrounds/Meadow", "Default", -20);
   auto picture = root.Child("DisplayPicture").At(PicturePos);
-  picture.Child("Picture").Scale(PictureScale).Add<engine::SpriteRenderer>().SetSortingLayerName("Foreground");
+  picture.Child("Picture")
+      .Scale(PictureScale)
+      .Add<engine::SpriteRenderer>()
+      .SetSortingLayerName("Foreground");
 
   auto ques = root.Child("QuesSet").At(-20, QuesY).Scale(SetScale);
   ques.Add<CTS::WordHandler_CTS>();
   for (int k = 0; k < SlotCount; ++k) {
-    auto slot = ques.Child("Slot" + std::to_string(k + 1)).Sprite("UI/Frames/Slot", "Foreground", 2).Scale(TileScale);
+    auto slot =
+        ques.Child("Slot" + std::to_string(k + 1)).Sprite("UI/Frames/Slot", "Foreground", 2).Scale(TileScale);
     slot.BoxCollider({TileBox, TileBox});
   }
   auto options = root.Child("OptionSet").Sprite("UI/Panels/Panel", "Foreground", 0).At(0, -9).Scale(SetScale);
@@ -82,7 +86,8 @@ void BuildCompleteTheSpelling(engine::TemplateBuilder& t) {
   game.ctsAnimals = MakeLook(t, {"Common/Backgrounds/Meadow", {-20, QuesY, 0}, 0.6f, {0, -9, 0}, 0.5f});
   game.ctsBirds = MakeLook(t, {"Common/Backgrounds/Sky", {20, QuesY, 0}, 0.6f, {0, -9, 0}, 0.5f});
   game.ctsFruits = MakeLook(t, {"Common/Backgrounds/Meadow", {0, 9, 0}, 0.7f, {20, OptionsY, 0}, 0.6f});
-  game.ctsFurnitures = MakeLook(t, {"Common/Backgrounds/Sky", {-20, QuesY, 0}, 0.6f, {-20, OptionsY, 0}, 0.6f});
+  game.ctsFurnitures =
+      MakeLook(t, {"Common/Backgrounds/Sky", {-20, QuesY, 0}, 0.6f, {-20, OptionsY, 0}, 0.6f});
   game.ctsVegetables = MakeLook(t, {"Common/Backgrounds/Meadow", {20, QuesY, 0}, 0.6f, {0, -9, 0}, 0.5f});
 }
 

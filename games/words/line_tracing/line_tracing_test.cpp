@@ -7,6 +7,7 @@
 #include "app/testing/app_test.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
+#include "games/words/common/trace_finger.h"
 #include "games/words/line_tracing/game_handler_tracing.h"
 #include "games/words/line_tracing/game_switch_handler_tracing.h"
 
@@ -19,47 +20,23 @@ struct TraceRun {
   int fps;
   bool fromPoint2;
 };
-void PrintTo(const TraceRun& r, std::ostream* os) { *os << r.gameName << " " << r.fps << (r.fromPoint2 ? " back" : ""); }
+void PrintTo(const TraceRun& r, std::ostream* os) {
+  *os << r.gameName << " " << r.fps << (r.fromPoint2 ? " back" : "");
+}
 
 class LineTracingTest : public Testing::AppTest, public ::testing::WithParamInterface<TraceRun> {
  protected:
-  float dt_ = 1.0f / 60;
-  void Frame() { app().Step(1, dt_); }
-  void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += dt_) Frame();
-  }
-  engine::Vec2 Screen(engine::Vec3 world) { return app().WorldToScreen(world); }
-  void Down(engine::Vec3 w) {
-    engine::Input::InjectPointerDown(0, Screen(w));
-    Frame();
-  }
-  void Move(engine::Vec3 w) {
-    engine::Input::InjectPointerMove(0, Screen(w));
-    Frame();
-  }
-  void Up(engine::Vec3 w) {
-    engine::Input::InjectPointerUp(0, Screen(w));
-    Frame();
-  }
-  // The finger slides along `path` at 4 units a second, whatever the frame rate.
+  Words::TraceFinger finger_{[this]() -> engine::testing::HeadlessApp& { return app(); }};
+  void Frame() { finger_.Frame(); }
+  void Frames(float seconds) { finger_.Frames(seconds); }
+  void Down(engine::Vec3 w) { finger_.Down(w); }
+  void Move(engine::Vec3 w) { finger_.Move(w); }
+  void Up(engine::Vec3 w) { finger_.Up(w); }
   void Slide(const std::vector<engine::Vec3>& path, const std::function<void()>& eachFrame = {}) {
-    float step = 4.0f * dt_;
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Vec3 a = path[i - 1], b = path[i];
-      int n = std::max(1, static_cast<int>(std::ceil((b - a).Length() / step)));
-      for (int k = 1; k <= n; ++k) {
-        Move(a + (b - a) * (static_cast<float>(k) / n));
-        if (eachFrame) eachFrame();
-      }
-    }
+    finger_.Slide(path, eachFrame);
   }
-  // The stroke's middle line in world space, from the marker the trace starts on.
   static std::vector<engine::Vec3> MiddleLine(GameHandler_Tracing& stroke, bool fromPoint2) {
-    auto* edge = stroke.tracePath->GetComponent<engine::EdgeCollider2D>();
-    std::vector<engine::Vec3> out;
-    for (auto p : edge->points) out.push_back(stroke.tracePath->transform().TransformPoint({p.x, p.y, 0}));
-    if (fromPoint2) std::reverse(out.begin(), out.end());
-    return out;
+    return Words::TraceFinger::MiddleLine(*stroke.tracePath, fromPoint2);
   }
   GameHandler_Tracing* Current() {
     auto* switcher = GameSwitchHandler_Tracing::Instance();
@@ -78,7 +55,7 @@ class LineTracingTest : public Testing::AppTest, public ::testing::WithParamInte
 // leaves no line; a trace along the path from either end completes the stroke.
 TEST_P(LineTracingTest, EveryStrokeTracedFromItsListEntryThenBackToTheList) {
   const TraceRun& run = GetParam();
-  dt_ = 1.0f / static_cast<float>(run.fps);
+  finger_.dt = 1.0f / static_cast<float>(run.fps);
   ASSERT_TRUE(OpenGame("Letters", run.gameName));
   auto* switcher = app().FindComponent<GameSwitchHandler_Tracing>();
   ASSERT_NE(switcher, nullptr);
@@ -86,9 +63,11 @@ TEST_P(LineTracingTest, EveryStrokeTracedFromItsListEntryThenBackToTheList) {
   ASSERT_GE(strokes, 3);
   for (int i = 0; i < strokes; ++i) {
     GameHandler_Tracing* stroke = nullptr;
-    ASSERT_TRUE(app().RunUntil([&] { return (stroke = Current()) && switcher->gameIndex == i && stroke->open(); }, 10))
+    ASSERT_TRUE(app().RunUntil(
+        [&] { return (stroke = Current()) && switcher->gameIndex == i && stroke->open(); }, 10))
         << "stroke " << i;
-    ASSERT_TRUE(app().RunUntil([&] { return TimesHeard(run.instruction) == i + 1; }, 2)) << "said at every stroke";
+    ASSERT_TRUE(app().RunUntil([&] { return TimesHeard(run.instruction) == i + 1; }, 2))
+        << "said at every stroke";
     auto line = MiddleLine(*stroke, run.fromPoint2);
     if (i == 0 && run.fps == 60 && !run.fromPoint2) Screenshot(std::string("line_tracing_") + run.gameName);
 
@@ -143,7 +122,8 @@ TEST_P(LineTracingTest, EveryStrokeTracedFromItsListEntryThenBackToTheList) {
     Frames(0.1f);
     EXPECT_TRUE(stroke->isGameOver()) << run.gameName << " stroke " << i;
     int praised = 0;
-    for (auto& c : PlayedSince(mark)) praised += c == "amazing!_Nubo" || c == "good answer!_Nubo" || c == "good job!_Nubo";
+    for (auto& c : PlayedSince(mark))
+      praised += c == "amazing!_Nubo" || c == "good answer!_Nubo" || c == "good job!_Nubo";
     EXPECT_EQ(praised, 1) << "the end is praised once";
     Up(line.back());
   }
@@ -164,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TraceRun{"ZigZagTracing", "let's trace zig-zag lines_Nubo", 60, true},
                       TraceRun{"CurveTracing", "let's trace curved lines_Nubo", 300, false}),
     [](const auto& info) {
-      return std::string(info.param.gameName) + "_" + std::to_string(info.param.fps) + (info.param.fromPoint2 ? "_back" : "");
+      return std::string(info.param.gameName) + "_" + std::to_string(info.param.fps) +
+             (info.param.fromPoint2 ? "_back" : "");
     });
 
 }  // namespace

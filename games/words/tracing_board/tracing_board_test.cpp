@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/words/common/trace_finger.h"
 #include "games/words/tracing_board/alphabet_path_handler.h"
 #include "games/words/tracing_board/alphabet_scroll_handler.h"
 #include "games/words/tracing_board/alphabet_setup.h"
@@ -26,32 +27,11 @@ void PrintTo(const BoardEntry& b, std::ostream* os) { *os << b.gameName; }
 
 class TracingBoardTest : public Testing::AppTest {
  protected:
-  float dt_ = 1.0f / 60;
-  void Frame() { app().Step(1, dt_); }
-  void Frames(float seconds) {
-    for (float t = 0; t < seconds; t += dt_) Frame();
-  }
-  void Down(engine::Vec3 w) {
-    engine::Input::InjectPointerDown(0, app().WorldToScreen(w));
-    Frame();
-  }
-  void Move(engine::Vec3 w) {
-    engine::Input::InjectPointerMove(0, app().WorldToScreen(w));
-    Frame();
-  }
-  void Up(engine::Vec3 w) {
-    engine::Input::InjectPointerUp(0, app().WorldToScreen(w));
-    Frame();
-  }
-  // The finger slides along `path` at 4 units a second, whatever the frame rate.
-  void Slide(const std::vector<engine::Vec3>& path) {
-    float step = 4.0f * dt_;
-    for (size_t i = 1; i < path.size(); ++i) {
-      engine::Vec3 a = path[i - 1], b = path[i];
-      int n = std::max(1, static_cast<int>(std::ceil((b - a).Length() / step)));
-      for (int k = 1; k <= n; ++k) Move(a + (b - a) * (static_cast<float>(k) / n));
-    }
-  }
+  Words::TraceFinger finger_{[this]() -> engine::testing::HeadlessApp& { return app(); }};
+  void Frames(float seconds) { finger_.Frames(seconds); }
+  void Down(engine::Vec3 w) { finger_.Down(w); }
+  void Up(engine::Vec3 w) { finger_.Up(w); }
+  void Slide(const std::vector<engine::Vec3>& path) { finger_.Slide(path); }
   static AlphabetSetup* Board() { return AlphabetSetup::Instance(); }
   static AlphabetScrollHandler* Bar() { return AlphabetScrollHandler::Instance(); }
   static AlphabetTrace* OpenStroke(AlphabetPathHandler* letter) {
@@ -61,11 +41,7 @@ class TracingBoardTest : public Testing::AppTest {
     return letter->paths[i]->GetComponent<AlphabetTrace>();
   }
   static std::vector<engine::Vec3> MiddleLine(AlphabetTrace& stroke, bool fromPoint2) {
-    auto* edge = stroke.tracePath->GetComponent<engine::EdgeCollider2D>();
-    std::vector<engine::Vec3> out;
-    for (auto p : edge->points) out.push_back(stroke.tracePath->transform().TransformPoint({p.x, p.y, 0}));
-    if (fromPoint2) std::reverse(out.begin(), out.end());
-    return out;
+    return Words::TraceFinger::MiddleLine(*stroke.tracePath, fromPoint2);
   }
   // Traces every stroke of the letter on the board, each along its middle line.
   ::testing::AssertionResult TraceLetter(bool fromPoint2 = false) {
@@ -206,7 +182,7 @@ class TracingBoardStrokesTest : public TracingBoardTest, public ::testing::WithP
 TEST_P(TracingBoardStrokesTest, EveryStrokeCompletesAlongItsPathAndNotBesideIt) {
   const Sweep& sweep = GetParam();
   ASSERT_TRUE(OpenGame("Letters", sweep.gameName));
-  dt_ = 1.0f / static_cast<float>(sweep.fps);
+  finger_.dt = 1.0f / static_cast<float>(sweep.fps);
   ASSERT_TRUE(app().RunUntil([&] { return Board() && OpenStroke(Board()->currentLetter()); }, 5));
   AlphabetScrollHandler* bar = Bar();
   int strokes = 0, strayed = 0;

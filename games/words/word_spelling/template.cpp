@@ -35,7 +35,9 @@ void BuildWordSpelling(engine::TemplateBuilder& t) {
     option.BoxCollider({4.8f, 2.0f});
     option.Add<DragDropHandler>();
     for (int k = 0; k < 3; ++k) {
-      auto letter = option.Child("Letter" + std::to_string(k + 1)).At((k - 1) * LetterGap, 0, -0.01f).Scale(LetterScale);
+      auto letter = option.Child("Letter" + std::to_string(k + 1))
+                        .At((k - 1) * LetterGap, 0, -0.01f)
+                        .Scale(LetterScale);
       auto& r = letter.Add<engine::SpriteRenderer>();
       r.SetSortingLayerName("Foreground");
       r.SetSortingOrder(2);

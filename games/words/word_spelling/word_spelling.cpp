@@ -10,8 +10,8 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/words/common/pictured_words.h"
 #include "engine/render/tweens.h"
+#include "games/words/common/pictured_words.h"
 
 namespace Zentaly::Games::Words {
 
@@ -70,7 +70,8 @@ void WordSpelling::Start() {
     Leave();
   });
   std::vector<std::string> names(ImageSets.begin(), ImageSets.end());
-  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&WordSpelling::OnPicturesLoaded), "");
+  provider.GetImagesByName(names, static_cast<int>(names.size()), 1, Bind(&WordSpelling::OnPicturesLoaded),
+                           "");
 }
 
 void WordSpelling::OnPicturesLoaded(CommonData::SpriteSets sets) {
@@ -78,7 +79,8 @@ void WordSpelling::OnPicturesLoaded(CommonData::SpriteSets sets) {
   if (!sets.empty()) SelectedSprites = sets[0];
   std::erase(SelectedSprites, nullptr);
   ShuffleHandler::Shuffle(SelectedSprites);
-  CommonData::DataProvider::GetInstance().GetUpperCaseLettersImages(26, 1, Bind(&WordSpelling::OnLettersLoaded));
+  CommonData::DataProvider::GetInstance().GetUpperCaseLettersImages(26, 1,
+                                                                    Bind(&WordSpelling::OnLettersLoaded));
 }
 
 void WordSpelling::OnLettersLoaded(CommonData::SpriteSets sets) {
@@ -93,7 +95,8 @@ void WordSpelling::OnLettersLoaded(CommonData::SpriteSets sets) {
     std::string all = OptionSets[row];
     std::erase(all, '$');
     if (std::all_of(all.begin(), all.end(), [&](char c) { return FindLetter(c) != nullptr; }) &&
-        std::none_of(levelPictures_.begin(), levelPictures_.end(), [&](auto& s) { return s->name == sprite->name; }))
+        std::none_of(levelPictures_.begin(), levelPictures_.end(),
+                     [&](auto& s) { return s->name == sprite->name; }))
       levelPictures_.push_back(sprite);
   }
   levels_ = std::min(Levels, static_cast<int>(levelPictures_.size()));

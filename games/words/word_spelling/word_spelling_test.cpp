@@ -16,9 +16,9 @@ namespace {
 class WordSpellingTest : public Testing::AppTest {
  protected:
   static bool Ready(WordSpelling& game, int level) {
-    return game.level() == level && !game.options().empty() && std::all_of(game.options().begin(), game.options().end(), [&](auto& o) {
-             return game.Tappable(*o);
-           });
+    return game.level() == level && !game.options().empty() &&
+           std::all_of(game.options().begin(), game.options().end(),
+                       [&](auto& o) { return game.Tappable(*o); });
   }
   static engine::Object* Option(WordSpelling& game, bool right) {
     for (auto& o : game.options())
@@ -80,7 +80,8 @@ TEST_F(WordSpellingTest, SixPicturesSpelledByTapThenBackToTheList) {
     if (level == 1) {
       // A press held past the tap window answers once, and the option stays put.
       app().Press(app().ScreenPointOf(*right));
-      for (int i = 0; i < 30; ++i) app().MoveTo(app().WorldToScreen(at + engine::Vec3{0.02f * i, -0.03f * i, 0}));
+      for (int i = 0; i < 30; ++i)
+        app().MoveTo(app().WorldToScreen(at + engine::Vec3{0.02f * i, -0.03f * i, 0}));
       app().Release(app().WorldToScreen(at + engine::Vec3{0.6f, -0.9f, 0}));
     } else {
       app().Tap(*right);
@@ -88,7 +89,8 @@ TEST_F(WordSpellingTest, SixPicturesSpelledByTapThenBackToTheList) {
     ASSERT_TRUE(app().RunUntil([&] { return Heard(word + "_Nubo"); }, 3)) << word;
     app().StepSeconds(0.5f);
     EXPECT_EQ(TimesHeard(word + "_Nubo"), 1) << "answered once";
-    EXPECT_LT((right->transform().position() - at).Length(), 1e-3f) << "the option does not follow the finger";
+    EXPECT_LT((right->transform().position() - at).Length(), 1e-3f)
+        << "the option does not follow the finger";
     EXPECT_FALSE(game->handShown());
   }
   EXPECT_EQ(pictures.size(), static_cast<size_t>(WordSpelling::Levels)) << "six different pictures";
@@ -104,13 +106,14 @@ class WordSpellingShortTest : public WordSpellingTest {
  protected:
   virtual bool Keep(const std::string& picture) const = 0;
   std::string CatalogueDir() override {
-    copy_ = std::make_unique<Testing::CatalogueCopy>(
-        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
-        [this](const std::string& id) {
-          for (const char* p : WordSpelling::ImageSets)
-            if (id == std::string("AllImages/") + p) return !Keep(p);
-          return false;
-        });
+    copy_ = std::make_unique<Testing::CatalogueCopy>(std::map<std::string, std::string>{},
+                                                     std::map<std::string, Testing::CatalogueCopy::Added>{},
+                                                     [this](const std::string& id) {
+                                                       for (const char* p : WordSpelling::ImageSets)
+                                                         if (id == std::string("AllImages/") + p)
+                                                           return !Keep(p);
+                                                       return false;
+                                                     });
     return copy_->dir();
   }
   std::unique_ptr<Testing::CatalogueCopy> copy_;
