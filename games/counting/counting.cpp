@@ -11,6 +11,8 @@ void RegisterCountingTemplates() {
   RegisterB20DinoTemplate();
   RegisterSelectFishTemplate();
   RegisterBubbleTemplates();
+  RegisterCountingSeriationTemplate();
+  RegisterCountingSeriationScriptTemplate();
 }
 
 }  // namespace Zentaly::Games::Counting

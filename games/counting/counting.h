@@ -16,5 +16,7 @@ void RegisterB20DinoTemplate();
 void RegisterSelectFishTemplate();
 // The decorative bubbles' own templates (not games).
 void RegisterBubbleTemplates();
+void RegisterCountingSeriationTemplate();
+void RegisterCountingSeriationScriptTemplate();
 
 }  // namespace Zentaly::Games::Counting

@@ -10,6 +10,8 @@
 #include "games/counting/common/counting_test_support.h"
 #include "games/counting/count_the_bird/count_the_bird.h"
 #include "games/counting/count_the_fish/count_the_fish.h"
+#include "games/counting/counting_seriation/counting_seriation.h"
+#include "games/counting/counting_seriation_script/counting_seriation_script.h"
 #include "games/counting/feed_the_hippo/feed_the_hippo.h"
 #include "games/counting/match_amount/match_amount.h"
 
@@ -77,6 +79,24 @@ const LayoutCase kCases[] = {
        return true;
      },
      "Memory"},
+    {"CountingSeriation",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<CountingSeriation>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->allBowls.Get()};
+       for (auto& g : game->levelGroups()) out.push_back(g.Get());
+       return true;
+     }},
+    {"CountingSeriationScript",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<CountingSeriationScript>(app);
+       if (!game || !game->asking() || game->row().empty() || engine::tween::IsTweening(*game->row()[3]))
+         return false;
+       out.clear();
+       for (auto& s : game->row()) out.push_back(s.Get());
+       for (auto& o : game->options()) out.push_back(o.Get());
+       return true;
+     }},
 };
 
 struct ScreenCase {
