@@ -13,6 +13,8 @@ void RegisterCountingTemplates() {
   RegisterBubbleTemplates();
   RegisterCountingSeriationTemplate();
   RegisterCountingSeriationScriptTemplate();
+  RegisterColorByNumberTemplate();
+  RegisterColorByNumberAndSightWordsTemplates();
 }
 
 }  // namespace Zentaly::Games::Counting

@@ -18,5 +18,7 @@ void RegisterSelectFishTemplate();
 void RegisterBubbleTemplates();
 void RegisterCountingSeriationTemplate();
 void RegisterCountingSeriationScriptTemplate();
+void RegisterColorByNumberTemplate();
+void RegisterColorByNumberAndSightWordsTemplates();
 
 }  // namespace Zentaly::Games::Counting

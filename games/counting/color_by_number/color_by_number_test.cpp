@@ -1,0 +1,203 @@
+#include "games/counting/color_by_number/color_by_number.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "app/testing/catalogue_copy.h"
+#include "engine/physics/collider2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "games/counting/color_by_number_and_sight_words/color_by_number_and_sight_words.h"
+#include "games/counting/common/counting_test_support.h"
+
+namespace Zentaly::Games::Counting {
+namespace {
+
+using Game = ColourByNumberGame;
+
+struct Case {
+  const char* gameName;
+  int mode;
+};
+
+class ColourByNumberTest : public Testing::AppTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  // A point of the region that no region above it covers.
+  static engine::Vec3 TapPoint(Game& game, engine::Object& region) {
+    auto* own = region.GetComponent<engine::Collider2D>();
+    engine::Rect b = own->bounds();
+    const auto& regions = game.regions();
+    size_t index = 0;
+    while (index < regions.size() && regions[index].Get() != &region) ++index;
+    for (int gy = 1; gy < 12; ++gy)
+      for (int gx = 1; gx < 12; ++gx) {
+        engine::Vec2 p{b.x + b.width * gx / 12, b.y + b.height * gy / 12};
+        if (!own->OverlapPoint(p)) continue;
+        bool covered = false;
+        for (size_t k = index + 1; k < regions.size(); ++k)
+          covered = covered || regions[k]->GetComponent<engine::Collider2D>()->OverlapPoint(p);
+        if (!covered) return {p.x, p.y, 0};
+      }
+    ADD_FAILURE() << region.name() << " has no free point";
+    return region.transform().position();
+  }
+  void TapAt(engine::Vec3 at) {
+    app().TapWorld(at);
+    app().StepSeconds(0.15f);
+  }
+  void Tap(engine::Object& obj) {
+    app().Tap(obj);
+    app().StepSeconds(0.15f);
+  }
+  static bool IsNumber(const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c); });
+  }
+
+  // Colours every picture of the game, swatch by swatch, to the victory and back to the list.
+  void PlayToTheEnd(Game& game, const std::string& screenshot) {
+    int mode = game.mode();
+    for (int p = 0; p < Game::Pictures(mode); ++p) {
+      size_t mark = Played().size();
+      ASSERT_TRUE(app().RunUntil(
+          [&] {
+            return game.started() == p + 1 && Heard("color the picture_Nubo") && !PlayedSince(mark).empty();
+          },
+          10))
+          << p;
+      app().StepSeconds(0.8f);  // the last of six swatches has slid in
+      ASSERT_FALSE(game.swatches().empty());
+      std::set<std::string> swatchLabels;
+      for (auto& s : game.swatches()) swatchLabels.insert(Game::Label(*s));
+      EXPECT_EQ(swatchLabels.size(), game.swatches().size()) << "every swatch its own label";
+      for (auto& r : game.regions()) {
+        EXPECT_TRUE(swatchLabels.count(Game::Label(*r))) << Game::Label(*r);
+        EXPECT_EQ(IsNumber(Game::Label(*r)), mode == 0) << "numbers, or words in the word modes";
+      }
+      if (p == 0) {
+        Screenshot(screenshot);
+        for (auto& s : game.swatches()) EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), *s));
+        for (auto& r : game.regions()) EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), *r));
+      }
+      // A region before any swatch is picked: encouragement, nothing filled.
+      engine::Object& first = *game.regions()[0];
+      std::string firstLabel = Game::Label(first);
+      size_t before = Played().size();
+      TapAt(TapPoint(game, first));
+      EXPECT_EQ(PlayedSince(before).size(), 1u);
+      EXPECT_TRUE(HeardWrong());
+      EXPECT_EQ(Game::Label(first), firstLabel);
+      EXPECT_EQ(game.left(), static_cast<int>(game.regions().size()));
+      if (p == 0) {
+        // A finger held on a region of another number plays one clip, not one a frame.
+        engine::Object& swatch = *game.swatches()[0];
+        Tap(swatch);
+        app().StepSeconds(0.3f);
+        engine::Vec3 picked = swatch.transform().position();
+        engine::Object* other = nullptr;
+        for (auto& r : game.regions())
+          if (Game::Label(*r) != Game::Label(swatch)) other = r.Get();
+        ASSERT_NE(other, nullptr);
+        before = Played().size();
+        app().PressHoldRelease(app().WorldToScreen(TapPoint(game, *other)), 1.0f);
+        app().StepSeconds(0.2f);
+        EXPECT_EQ(PlayedSince(before).size(), 1u) << "one wrong clip for one press";
+        // The picked swatch tapped again changes nothing.
+        Tap(swatch);
+        app().StepSeconds(0.3f);
+        EXPECT_EQ(game.selected(), &swatch);
+        EXPECT_LT((swatch.transform().position() - picked).Length(), 1e-3f);
+      }
+      for (auto& s : std::vector<engine::Handle<engine::Object>>(game.swatches())) {
+        std::string label = Game::Label(*s);
+        Tap(*s);
+        EXPECT_EQ(game.selected(), s.Get());
+        app().StepSeconds(0.3f);
+        for (auto& r : std::vector<engine::Handle<engine::Object>>(game.regions())) {
+          if (Game::Label(*r) != label) continue;
+          before = Played().size();
+          TapAt(TapPoint(game, *r));
+          EXPECT_EQ(Game::Label(*r), "") << "filled";
+          auto now = PlayedSince(before);
+          ASSERT_EQ(now.size(), 1u);
+          EXPECT_EQ(now[0], mode == 0 ? label + "_Nubo" : std::string("ColorByNumber"));
+        }
+        app().StepSeconds(0.3f);
+      }
+      EXPECT_EQ(game.left(), 0);
+      before = Played().size();
+      app().StepSeconds(0.7f);
+      EXPECT_TRUE(HeardAnyOf({"amazing!_Nubo", "good answer!_Nubo", "good job!_Nubo"}));
+      for (auto& s : game.swatches()) EXPECT_FALSE(s->activeSelf());
+    }
+    ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 5));
+    app().Step(2);
+    EXPECT_TRUE(HeardCompletion());
+    ASSERT_TRUE(ReturnsToList());
+  }
+};
+
+TEST_P(ColourByNumberTest, ColoursEveryPictureFromItsListEntryToVictoryAndBackToTheList) {
+  ASSERT_TRUE(OpenGame("Coloring", GetParam().gameName));
+  auto* game = app().FindComponent<Game>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->mode(), GetParam().mode);
+  EXPECT_EQ(app().FindComponent<ColorByNumber>() != nullptr, GetParam().mode == 0)
+      << "the word entries open the sight-word templates";
+  PlayToTheEnd(*game, std::string("color_by_number_") + GetParam().gameName);
+  ExpectNoMissingAssets();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ColourByNumberTest,
+                         ::testing::Values(Case{"ColorByNumber", 0}, Case{"SightWordAnimals", 1},
+                                           Case{"SightWordVehicles", 2}, Case{"SightWordBirds", 3}),
+                         [](const auto& info) { return std::string(info.param.gameName); });
+
+// The number game's template serves every word name as well; a name it does not know plays
+// the numbers. Its list entry is copied under each name.
+class ColorByNumberModesTest : public ColourByNumberTest {
+ protected:
+  std::string CatalogueDir() override {
+    nlohmann::json list =
+        nlohmann::json::parse(Zentaly::Testing::BuiltFile("Lists/GameButtons_Coloring.json"));
+    for (auto& b : list["buttons"])
+      if (b["gameName"] == "ColorByNumber") {
+        b["gameName"] = GetParam().gameName;
+        b["prefabName"] = "ColorByNumber";
+      } else {
+        b["gameName"] = std::string("Other") + b["gameName"].get<std::string>();
+      }
+    copy_ = std::make_unique<Zentaly::Testing::CatalogueCopy>(
+        std::map<std::string, std::string>{{"Lists/GameButtons_Coloring", list.dump()}});
+    return copy_->dir();
+  }
+  std::unique_ptr<Zentaly::Testing::CatalogueCopy> copy_;
+};
+
+TEST_P(ColorByNumberModesTest, TheNumberTemplatePlaysTheModeOfItsGameName) {
+  ASSERT_TRUE(OpenGame("Coloring", GetParam().gameName, "ColorByNumber"));
+  auto* game = app().FindComponent<ColorByNumber>();
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->mode(), GetParam().mode);
+  PlayToTheEnd(*game, std::string("color_by_number_template_") + GetParam().gameName);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ColorByNumberModesTest,
+                         ::testing::Values(Case{"SightWordAnimals", 1}, Case{"SightWordVehicles", 2},
+                                           Case{"SightWordBirds", 3}, Case{"SomeOtherName", 0}),
+                         [](const auto& info) { return std::string(info.param.gameName); });
+
+class ColourByNumberBackTest : public Testing::AppTest {};
+
+TEST_F(ColourByNumberBackTest, BackWhileTheSwatchesSlideInReturnsToTheList) {
+  ASSERT_TRUE(OpenGame("Coloring", "SightWordBirds"));
+  app().StepSeconds(0.6f);
+  ASSERT_TRUE(LeaveByBack());
+  ExpectNoMissingAssets();
+}
+
+}  // namespace
+}  // namespace Zentaly::Games::Counting
