@@ -10,6 +10,7 @@ void RegisterCountingTemplates() {
   RegisterFeedTheHippoTemplate();
   RegisterB20DinoTemplate();
   RegisterSelectFishTemplate();
+  RegisterFeedTheBirdTemplate();
   RegisterBubbleTemplates();
   RegisterCountingSeriationTemplate();
   RegisterCountingSeriationScriptTemplate();

@@ -14,6 +14,7 @@ void RegisterMatchAmountTemplate();
 void RegisterFeedTheHippoTemplate();
 void RegisterB20DinoTemplate();
 void RegisterSelectFishTemplate();
+void RegisterFeedTheBirdTemplate();
 // The decorative bubbles' own templates (not games).
 void RegisterBubbleTemplates();
 void RegisterCountingSeriationTemplate();
