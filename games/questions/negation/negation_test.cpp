@@ -136,9 +136,11 @@ TEST_P(NegationTest, PlaysFiveLevelsToVictoryFromItsListEntry) {
     mark = Played().size();
     if (level == 2) {
       // A press held on the answer while the next pictures come in answers once.
-      app().Press(app().ScreenPointOf(answer));
+      // The point is kept: the answered picture goes while the finger is still down.
+      const engine::Vec2 at = app().ScreenPointOf(answer);
+      app().Press(at);
       app().StepSeconds(6.0f);
-      app().Release(app().ScreenPointOf(answer));
+      app().Release(at);
       app().StepSeconds(5.0f);
       EXPECT_GE(TimesHeard(word), heard + 1);
       EXPECT_EQ(Game().level(), 3) << "one press, one answer";
