@@ -405,9 +405,11 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     log::Error(std::string("Could not open the display: ") + SDL_GetError());
     return 1;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  // A full-screen window starts at the display's size, so it covers the display also where
-  // no window manager makes it full screen (a kiosk, a virtual display).
+  // A full-screen request waits for the window manager's answer, a tenth of a second where
+  // there is none (a kiosk, a virtual display). So a full-screen window opens borderless at
+  // the display's size, which covers the display already, and asks to be full screen once
+  // its first frame is shown.
+  Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_BORDERLESS : 0);
   int width = options.width, height = options.height;
   SDL_DisplayMode desktopMode;
   if (options.fullscreen && SDL_GetDesktopDisplayMode(0, &desktopMode) == 0)
@@ -522,6 +524,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         std::fflush(stdout);
       }
       if (options.onFirstPresent) options.onFirstPresent();
+      if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     if (timings) {
       if (engine.activeScene().name() != sceneShown) {
