@@ -11,6 +11,8 @@ void RegisterPatternsTemplates() {
   RegisterCompleteSequenceTemplates();
   RegisterLetterTreesTemplates();
   RegisterLetterBulbsTemplates();
+  RegisterBeadPattern2Templates();
+  RegisterLegoPatternTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

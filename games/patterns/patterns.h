@@ -14,5 +14,7 @@ void RegisterSeriationColorTemplates();
 void RegisterCompleteSequenceTemplates();
 void RegisterLetterTreesTemplates();
 void RegisterLetterBulbsTemplates();
+void RegisterBeadPattern2Templates();
+void RegisterLegoPatternTemplates();
 
 }  // namespace Zentaly::Games::Patterns

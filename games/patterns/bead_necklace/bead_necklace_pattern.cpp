@@ -23,10 +23,6 @@ constexpr float Pulse = 1.2f;
 constexpr float OutDelay = 1.2f;
 constexpr float NextLevelDelay = 2.0f;
 constexpr engine::Vec3 Zero{0, 0, 0};
-
-void Show(const engine::Handle<engine::Object>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 }  // namespace
 
 void BeadNecklacePattern::Start() {

@@ -22,10 +22,6 @@ constexpr float InstructionDelay = 1.25f;
 constexpr float OutDelay = 1.2f;
 constexpr float NextLevelDelay = 2.0f;
 const char* const Instruction = "Instructions/copy the pattern_Nubo";
-
-void Show(const engine::Handle<engine::Object>& obj, bool on) {
-  if (obj) obj->SetActive(on);
-}
 }  // namespace
 
 void BeadPattern::Start() {

@@ -1,5 +1,6 @@
 #include "games/patterns/common/bead_game.h"
 
+#include "core/audio/audio_handler.h"
 #include "core/game_host/game_loader.h"
 #include "core/touch/drag_drop_handler.h"
 #include "core/tutorial/shuffle_handler.h"
@@ -7,6 +8,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/tweens.h"
 #include "games/patterns/common/pattern_hand.h"
 
 namespace Zentaly::Games::Patterns {
@@ -31,6 +33,14 @@ void BeadGame::ReadGameType() {
 }
 
 void BeadGame::CollectTrays(const engine::Object* skip) {
+  CollectOptions();
+  for (int i = 0; TargetTray && i < TargetTray->childCount(); ++i)
+    if (TargetTray->GetChild(i) != skip) targetTrayArray_.emplace_back(TargetTray->GetChild(i));
+  for (int i = 0; DisplayTray && i < DisplayTray->childCount(); ++i)
+    displayTrayArray_.emplace_back(DisplayTray->GetChild(i));
+}
+
+void BeadGame::CollectOptions() {
   for (int i = 0; OptionTray && i < OptionTray->childCount(); ++i) {
     engine::Object* option = OptionTray->GetChild(i);
     optionTrayArray_.emplace_back(option);
@@ -40,10 +50,6 @@ void BeadGame::CollectTrays(const engine::Object* skip) {
     drag->OnBeginDrag.Add(*this, &BeadGame::ObjectClicked);
     drag->OnCompleteDrag.Add(*this, &BeadGame::CheckIfMatched);
   }
-  for (int i = 0; TargetTray && i < TargetTray->childCount(); ++i)
-    if (TargetTray->GetChild(i) != skip) targetTrayArray_.emplace_back(TargetTray->GetChild(i));
-  for (int i = 0; DisplayTray && i < DisplayTray->childCount(); ++i)
-    displayTrayArray_.emplace_back(DisplayTray->GetChild(i));
 }
 
 bool BeadGame::TraysUsable(size_t tableSize) {
@@ -60,7 +66,12 @@ void BeadGame::ObjectClicked(engine::Object& obj, engine::Vec3) {
   SelectedObject = obj.handle();
   SelectedObjectPosition = obj.transform().position();
   SelectedObjectScale = obj.transform().localScale();
-  obj.transform().SetLocalScale(targetTrayArray_.front()->transform().localScale());
+  obj.transform().SetLocalScale(DragScale(obj));
+}
+
+engine::Vec3 BeadGame::DragScale(const engine::Object& dragged) const {
+  return targetTrayArray_.empty() ? dragged.transform().localScale()
+                                  : targetTrayArray_.front()->transform().localScale();
 }
 
 void BeadGame::DealSprites(std::vector<SpriteRef>& sprites) {
@@ -89,6 +100,42 @@ void BeadGame::BackToPosition() {
   tween::Move(*this, SelectedObject, SelectedObjectPosition, ReturnTime)
       .OnComplete(&BeadGame::ActivateCollider);
   tween::Scale(*this, SelectedObject, SelectedObjectScale, ReturnTime);
+}
+
+void BeadGame::Fly(engine::Object& piece, const engine::Handle<engine::Object>& target, float time,
+                   std::function<void(const Flight&)> landed) {
+  Flight flight{piece.handle(), target, SelectedObjectPosition};
+  // The tween is bound to this game: `landed` never outlives it.
+  tween::Move(*this, flight.piece, target->transform().position(), time)
+      .OnComplete([flight, landed = std::move(landed)] { landed(flight); });
+}
+
+void BeadGame::Land(const Flight& flight) {
+  killTweens();
+  if (auto* r = Renderer(flight.target)) {
+    r->sprite = Renderer(flight.piece) ? Renderer(flight.piece)->sprite : nullptr;
+    r->color = {1, 1, 1, 1};
+  }
+  flight.piece->SetActive(false);
+  flight.piece->transform().SetPosition(flight.home);
+}
+
+bool BeadGame::LevelDone(int& counter, float endDelay) {
+  engine::log::Info("SwitchActivity ");
+  ++counter;
+  if (counter < Levels) return true;
+  if (auto* audio = AudioHandler::Instance()) audio->PlayRandomCompletionSound();
+  if (GameLoader* host = GameLoader::Instance()) host->PlayVictoryConfetti();
+  Invoke("endGame", endDelay, &BeadGame::endGame);
+  return false;
+}
+
+void BeadGame::Show(const engine::Handle<engine::Object>& obj, bool on) {
+  if (obj) obj->SetActive(on);
+}
+
+void BeadGame::FadeTo(const engine::Handle<engine::Object>& obj, float alpha, float time) {
+  if (auto* r = Renderer(obj)) tween::Fade(*this, engine::Handle<engine::SpriteRenderer>(r), alpha, time);
 }
 
 engine::SpriteRenderer* BeadGame::Renderer(const engine::Handle<engine::Object>& obj) {
@@ -131,9 +178,7 @@ void BeadGame::Tutorial(engine::Vec3 startPos, engine::Vec3 endPos) {
   handTween = tween::Move(*this, TutorialHand, endPos, HandMoveTime).OnComplete(&BeadGame::checkAnsForTut);
 }
 
-void BeadGame::killTweens() {
-  StopHand(handTween, TutorialHand);
-}
+void BeadGame::killTweens() { StopHand(handTween, TutorialHand); }
 
 void BeadGame::endGame() {
   if (GameLoader* host = GameLoader::Instance()) host->OnBackButtonClicked(false);

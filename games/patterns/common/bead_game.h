@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,16 +46,38 @@ class BeadGame : public engine::Component {
   // The three lists in child order (the copy tray's `skip` child is no slot); every option
   // gets its sorting order and the two drag callbacks.
   void CollectTrays(const engine::Object* skip = nullptr);
+  // The options alone, for a game whose model and copy are not plain rows of children.
+  void CollectOptions();
   // Whether the template holds what the levels index: a short one lets the child out.
   bool TraysUsable(size_t tableSize);
-  // The start of a drag: in front, remembered, at the size of the copy's beads.
+  // The start of a drag: in front, remembered, at the size DragScale gives.
   void ObjectClicked(engine::Object& obj, engine::Vec3 pos);
+  // The size of a bead while it is dragged: that of the copy's beads, where it will sit.
+  virtual engine::Vec3 DragScale(const engine::Object& dragged) const;
   virtual void CheckIfMatched(engine::Object& obj, engine::Vec3 pos) = 0;
   // The level's sprites: shown on the options in one order and on the model in another.
   void DealSprites(std::vector<SpriteRef>& sprites);
   // A placed bead goes back, hidden, to its place in the options.
   void StowPlacedBead();
   void BackToPosition();
+
+  // A piece on its way to its copy place. Where the options stay touchable during the flight
+  // the flight carries its own piece, place and home: a piece picked up meanwhile is another.
+  struct Flight {
+    engine::Handle<engine::Object> piece, target;
+    engine::Vec3 home;
+  };
+  // Flies the piece being dropped to `target` in `time`; `landed` gets the flight on arrival.
+  void Fly(engine::Object& piece, const engine::Handle<engine::Object>& target, float time,
+           std::function<void(const Flight&)> landed);
+  // The hand stops; the place shows the piece, whole; the piece goes home, hidden.
+  void Land(const Flight& flight);
+  // One more level done (logged): after the last, the completion praise, the confetti and the
+  // way out `endDelay` later. Whether levels remain.
+  bool LevelDone(int& counter, float endDelay);
+
+  static void Show(const engine::Handle<engine::Object>& obj, bool on);
+  void FadeTo(const engine::Handle<engine::Object>& obj, float alpha, float time);
 
   void ToggleCollider(bool status);
   void ActivateCollider();
