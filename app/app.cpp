@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/video/desktop.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
+#include "engine/platform/http_client.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/system.h"
 #include "games/counting/counting.h"
@@ -151,6 +152,7 @@ int RunApp(const AppOptions& options) {
     engine::InstallSdlServices(engine, true);
     engine::NullAudioDevice::Install(engine);
   } else {
+    engine::http::PrepareTransfers();
     engine::InstallSdlServices(engine, false);
     // The sound output opens once the first frame is in the window (see below).
     engine::DeferredAudioDevice::Install(engine);

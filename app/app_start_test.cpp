@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
+#include <link.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "app/testing/app_test.h"
+#include "engine/platform/curl_library.h"
 #include "engine/testing/headless_app.h"
+#include "engine/video/ffmpeg_library.h"
 
 namespace zentaly {
 namespace {
@@ -89,6 +95,39 @@ TEST(AppStart, TheSoundOutputOpensAfterTheFirstFrameIsInTheWindow) {
   ASSERT_NE(shown, std::string::npos) << run.output;
   ASSERT_NE(opened, std::string::npos) << run.output;
   EXPECT_LT(shown, opened) << run.output;
+}
+
+// The libraries loaded into this process, by file name.
+std::vector<std::string> LoadedLibraries() {
+  std::vector<std::string> names;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        if (info->dlpi_name && *info->dlpi_name)
+          static_cast<std::vector<std::string>*>(out)->push_back(fs::path(info->dlpi_name).filename());
+        return 0;
+      },
+      &names);
+  return names;
+}
+
+// The video libraries, with the many libraries they bring, load when a video first needs
+// them: the splash and the main screen wait for none of them. (The network library is in
+// use from the splash on: the account's first request.)
+class AppLibrariesTest : public Zentaly::Testing::AppTest {};
+
+TEST_F(AppLibrariesTest, TheMainScreenComesWithoutTheVideoLibrariesWhichOpenWhenNeeded) {
+  auto loaded = [](const char* lazy) {
+    auto names = LoadedLibraries();
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& n) { return n.find(lazy) != std::string::npos; });
+  };
+  for (const char* lazy : {"libavformat", "libavcodec", "libswscale", "libswresample"})
+    EXPECT_FALSE(loaded(lazy)) << lazy << " was loaded before it was needed";
+  std::string why;
+  EXPECT_TRUE(engine::video::OpenDecodingLibraries(why)) << why;
+  EXPECT_TRUE(loaded("libavformat"));
+  EXPECT_TRUE(engine::http::detail::OpenTransferLibrary(why)) << why;
+  EXPECT_TRUE(loaded("libcurl"));
 }
 
 }  // namespace

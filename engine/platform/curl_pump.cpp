@@ -10,6 +10,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/platform/curl_library.h"
 #include "engine/platform/settings.h"
 
 namespace engine::http::detail {
@@ -107,6 +108,8 @@ std::string CheckUrl(const std::string& url, bool* plainHttp) {
   *plainHttp = false;
   for (char c : url)
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "Invalid URL: control character";
+  // Every request and download passes here first: without the library none can start.
+  if (std::string why; !OpenTransferLibrary(why)) return why;
   std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> u(curl_url(), &curl_url_cleanup);
   if (curl_url_set(u.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return "Invalid URL";
   char* scheme = nullptr;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/engine.h"
+#include "engine/platform/curl_library.h"
 #include "engine/platform/curl_pump.h"
 
 namespace engine::http {
@@ -67,6 +68,8 @@ std::string WithQuery(std::string url, const Params& query) {
   url += EncodeForm(query);
   return url;
 }
+
+void PrepareTransfers() { detail::OpenTransferLibrarySoon(); }
 
 bool IsAbsoluteUrl(std::string_view url) {
   CURLU* u = curl_url();

@@ -29,6 +29,9 @@ std::string Escape(std::string_view value);
 std::string WithQuery(std::string url, const Params& query);
 // True for an absolute URL with a scheme and a host.
 bool IsAbsoluteUrl(std::string_view url);
+// Opens the transfer library on a worker thread, so that the first request (the account's,
+// in the splash's first frame) does not wait for it.
+void PrepareTransfers();
 
 enum class Method { Get, Post };
 

@@ -14,6 +14,8 @@ extern "C" {
 #include <cmath>
 #include <utility>
 
+#include "engine/video/ffmpeg_library.h"
+
 namespace engine {
 
 namespace {
@@ -60,9 +62,6 @@ struct VideoDecoder::Codecs {
 
 VideoDecoder::VideoDecoder(std::string path, int audioFrequency, int audioChannels)
     : path_(std::move(path)), audioFrequency_(audioFrequency), audioChannels_(audioChannels) {
-  // The library's own console chatter is dropped: every failure reaches our log with its reason.
-  static std::once_flag quiet;
-  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
   worker_ = std::thread([this] { Run(); });
 }
 
@@ -229,6 +228,11 @@ bool VideoDecoder::Open(Codecs& c) {
     error_ = "Cannot open video " + path_ + ": " + why;
     return false;
   };
+  // Opened here, on the decoding thread: the libraries take a while to load.
+  if (std::string why; !video::OpenDecodingLibraries(why)) return fail(why);
+  // The library's own console chatter is dropped: every failure reaches our log with its reason.
+  static std::once_flag quiet;
+  std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
   int r = avformat_open_input(&c.format, path_.c_str(), nullptr, nullptr);
   if (r < 0) return fail(AvError(r));
   r = avformat_find_stream_info(c.format, nullptr);
