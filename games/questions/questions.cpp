@@ -9,6 +9,7 @@ void RegisterQuestionsTemplates() {
   RegisterPictureComprehensionTemplate();
   RegisterEyeDirectionTemplate();
   RegisterYesNoByCategoryTemplate();
+  RegisterIdentifyThePartsTemplates();
 }
 
 }  // namespace Zentaly::Games::Questions

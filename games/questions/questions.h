@@ -13,5 +13,6 @@ void RegisterNegationTemplates();
 void RegisterPictureComprehensionTemplate();
 void RegisterEyeDirectionTemplate();
 void RegisterYesNoByCategoryTemplate();
+void RegisterIdentifyThePartsTemplates();
 
 }  // namespace Zentaly::Games::Questions

@@ -39,6 +39,15 @@ std::shared_ptr<const engine::AnimatorController> MascotController(const MascotS
   for (const auto& s : m.pointing)
     states.push_back(Motion(s, 2.0f, m.idle, "rotation",
                             Json::array({{0, {0, 0, 0}}, {0.4, {0, 0, 10}}, {1.6, {0, 0, 10}}, {2.0, {0, 0, 0}}})));
+  if (!m.entry.empty()) {
+    Json keys = Json::array();
+    constexpr int Hops = 6;
+    for (int i = 0; i <= 2 * Hops; ++i) {
+      const float t = EntrySeconds * i / (2 * Hops);
+      keys.push_back({t, {-EntryOffset * (1 - static_cast<float>(i) / (2 * Hops)), i % 2 ? 1.2f : 0.0f, 0}});
+    }
+    states.push_back(Motion(m.entry, EntrySeconds, m.idle, "position", keys));
+  }
   auto loaded = engine::AnimatorController::FromJson({{"default", m.idle}, {"states", states}});
   if (!loaded) engine::log::Error("Question game mascot " + m.idle + ": " + loaded.error);
   return loaded.controller;

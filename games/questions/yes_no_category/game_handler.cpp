@@ -145,6 +145,7 @@ void GameHandler::SetScreen() {
     on(panda);
     if (item) item->transform().SetPosition({0, -2, 0});
   }
+  if (auto* a = Mascot()) a->Play(_gameType == 1 ? HippoEntry : PandaEntry);
   StartRoutine(SetScreenAfterCharacterEnters());
 }
 

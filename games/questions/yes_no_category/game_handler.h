@@ -28,6 +28,9 @@ class GameHandler : public engine::Component {
   static constexpr float WrongSeconds = 0.75f;
   static constexpr float EndDelay = 3.0f;
   static constexpr const char* IMG_PAth = "Yes_No_Playground";
+  // The mascot walks in by the board while the first picture waits.
+  static constexpr const char* PandaEntry = "Panda_entry";
+  static constexpr const char* HippoEntry = "Hippo_entry";
   static const std::vector<std::vector<std::string>>& categoryList();
   static const std::vector<std::string>& PlaygroundCorrectImgNames();
   static const std::vector<std::string>& PlaygroundWrongImgNames();

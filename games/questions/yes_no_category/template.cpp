@@ -62,8 +62,8 @@ void BuildYesNoByCategory(engine::TemplateBuilder& t) {
   auto books = root.Child("Books").At(-5.0f, 2.4f).Scale(0.4f).Active(false);
   books.Sprite("AllImages/Yes_No_Questions/school-books", "Default", -9);
   engine::Animator *pandaAnim = nullptr, *hippoAnim = nullptr;
-  auto panda = Mascot(root, "Panda", {"Panda_idle", {"Panda_happy"}, {"Panda_sad"}, {}}, pandaAnim);
-  auto hippo = Mascot(root, "Hippo", {"Hippo_idle", {"Hippo_Happy"}, {"Hippo_Sad"}, {}}, hippoAnim);
+  auto panda = Mascot(root, "Panda", {"Panda_idle", {"Panda_happy"}, {"Panda_sad"}, {}, GameHandler::PandaEntry}, pandaAnim);
+  auto hippo = Mascot(root, "Hippo", {"Hippo_idle", {"Hippo_Happy"}, {"Hippo_Sad"}, {}, GameHandler::HippoEntry}, hippoAnim);
   auto item = root.Child("Item").Scale(0);
   item.Add<engine::SpriteRenderer>().SetSortingOrder(0);
   auto text = root.Child("Text").At(QuestionPos);

@@ -36,10 +36,24 @@ TEST_P(YesNoByCategoryTest, AnswersFivePicturesToVictoryFromItsListEntry) {
   ASSERT_NE(app().FindComponent<GameHandler>(), nullptr);
   ASSERT_TRUE(app().RunUntil([&] { return Game().levels() > 0; }, 3));
   EXPECT_EQ(Game().levels(), GameHandler::_gameLevels);
+  // The mascot walks in from beyond the view's left edge while the first picture waits.
+  const bool hippo = std::string(e.gameName) == "Yes_No_School";
+  engine::Object& mascot = *(hippo ? Game().hippo : Game().panda);
+  engine::Object& body = *mascot.Find("Body");
+  ASSERT_TRUE(mascot.activeInHierarchy());
+  app().Step();
+  engine::Camera* view = engine::Camera::main();
+  EXPECT_LT(body.GetComponent<engine::SpriteRenderer>()->bounds().max().x, -view->orthographicSize * view->aspect());
+  EXPECT_EQ((hippo ? Game().HippoAnim : Game().PandaAnim)->currentStateName(),
+            hippo ? GameHandler::HippoEntry : GameHandler::PandaEntry);
   for (int level = 0; level < GameHandler::_gameLevels; ++level) {
     ASSERT_TRUE(app().RunUntil([&] { return Game().level() == level && Game().Pressable(*Game().yesButton); }, 10))
         << level;
     EXPECT_EQ(Game().question(), e.question);
+    if (level == 0) {
+      EXPECT_NEAR(body.transform().localPosition().x, 0, 1e-3f) << "the mascot is at its place";
+      EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), mascot));
+    }
     const std::string shown = Shown();
     const std::string tag = FirstTag(shown);
     const bool yes = e.yes.count(tag) > 0;
