@@ -13,6 +13,7 @@ void RegisterPatternsTemplates() {
   RegisterLetterBulbsTemplates();
   RegisterBeadPattern2Templates();
   RegisterLegoPatternTemplates();
+  RegisterCaterPillarPatternTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -16,5 +16,6 @@ void RegisterLetterTreesTemplates();
 void RegisterLetterBulbsTemplates();
 void RegisterBeadPattern2Templates();
 void RegisterLegoPatternTemplates();
+void RegisterCaterPillarPatternTemplates();
 
 }  // namespace Zentaly::Games::Patterns
