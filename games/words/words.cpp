@@ -8,6 +8,7 @@ void RegisterWordsTemplates() {
   RegisterCompleteTheSpellingTemplate();
   RegisterLineTracingTemplates();
   RegisterTracingBoardTemplates();
+  RegisterConnectTheDotsTemplates();
 }
 
 }  // namespace Zentaly::Games::Words

@@ -12,5 +12,6 @@ void RegisterWordSpellingTemplate();
 void RegisterCompleteTheSpellingTemplate();
 void RegisterLineTracingTemplates();
 void RegisterTracingBoardTemplates();
+void RegisterConnectTheDotsTemplates();
 
 }  // namespace Zentaly::Games::Words
