@@ -9,6 +9,7 @@
 #include <set>
 
 #include "app/testing/catalogue_copy.h"
+#include "engine/core/screen.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/counting/color_by_number_and_sight_words/color_by_number_and_sight_words.h"
@@ -189,6 +190,61 @@ INSTANTIATE_TEST_SUITE_P(Names, ColorByNumberModesTest,
                          ::testing::Values(Case{"SightWordAnimals", 1}, Case{"SightWordVehicles", 2},
                                            Case{"SightWordBirds", 3}, Case{"SomeOtherName", 0}),
                          [](const auto& info) { return std::string(info.param.gameName); });
+
+// The game reads the screen's left edge when it sets up a picture: the list is walked at
+// 16:9 and the entry opened at the case's screen.
+struct ScreenCase {
+  int width, height;
+  const char* name;
+};
+
+class ColourByNumberLayoutTest : public Testing::AppTest,
+                                 public ::testing::WithParamInterface<std::tuple<Case, ScreenCase>> {};
+
+TEST_P(ColourByNumberLayoutTest, EverySwatchRegionAndPanelIsInTheViewAndClearOfTheBackButton) {
+  const auto& [entry, screen] = GetParam();
+  ASSERT_TRUE(OpenCategory("Coloring"));
+  engine::Screen::SetSize(screen.width, screen.height);
+  ASSERT_TRUE(OpenFromList(entry.gameName));
+  Game* game = nullptr;
+  ASSERT_TRUE(app().RunUntil(
+      [&] {
+        game = app().FindComponent<Game>();
+        return game && game->started() == 1 && Heard("color the picture_Nubo");
+      },
+      10));
+  app().StepSeconds(1.5f);  // the last swatch has slid in
+  Screenshot(std::string("color_by_number_layout_") + entry.gameName + "_" + screen.name);
+  std::vector<engine::Object*> pieces{game->border()};
+  for (auto& s : game->swatches()) pieces.push_back(s.Get());
+  for (auto& r : game->regions()) pieces.push_back(r.Get());
+  if (game->frame->activeSelf()) pieces.push_back(game->frame.Get());
+  // The sight-word games' panel beside the swatches.
+  if (entry.mode != 0) pieces.push_back(game->frame->parent()->GetChild(1));
+  for (engine::Object* p : pieces) {
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), *p)) << p->name();
+  }
+  // A picked swatch steps right: it stays in the view and off the picture.
+  engine::Object& swatch = *game->swatches().back();
+  app().Tap(swatch);
+  app().StepSeconds(0.4f);
+  EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), swatch));
+  auto* picked = swatch.GetComponent<engine::SpriteRenderer>();
+  for (auto& r : game->regions())
+    EXPECT_LT(picked->bounds().max().x, r->GetComponent<engine::SpriteRenderer>()->bounds().min().x) << r->name();
+  engine::Screen::SetSize(1920, 1080);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ColourByNumberLayoutTest,
+                         ::testing::Combine(::testing::Values(Case{"ColorByNumber", 0}, Case{"SightWordAnimals", 1},
+                                                              Case{"SightWordVehicles", 2},
+                                                              Case{"SightWordBirds", 3}),
+                                            ::testing::Values(ScreenCase{1920, 1080, "16x9"},
+                                                              ScreenCase{1440, 1080, "4x3"})),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).gameName) + "_" + std::get<1>(info.param).name;
+                         });
 
 class ColourByNumberBackTest : public Testing::AppTest {};
 

@@ -10,14 +10,19 @@ namespace Zentaly::Games::Counting {
 
 namespace {
 
-// Short enough to stay clear of the back button above it.
-const engine::Vec2 SideScale{0.6f, 1.3f};
+// The panel beside the left edge is the card the swatch column stands on: the game puts
+// its holder on the edge, so the card sits right of it, under the swatches (at 0.8 of their
+// design size, 2.8 units in) and the step a picked one takes; short enough to stay clear of
+// the back button above it.
+const engine::Vec3 SideCardPos{4.0f, -1.0f, 0};
+const engine::Vec2 SideScale{0.44f, 1.38f};
 
 // One template per word mode: the frame first (its parent's second child is the side panel).
 void BuildSightWords(engine::TemplateBuilder& t, const std::string& mode) {
   auto root = t.Root("ColorByNumberAndSightWords_" + mode);
   auto frame = root.Child("Frame").At(3, 0).Scale(1.12f, 1.62f).Sprite("UI/Panels/Panel", "Default", -5);
-  root.Child("Side").Scale(SideScale.x, SideScale.y).Sprite("UI/Panels/Panel", "Default", -4);
+  root.Child("Side").Child("Card").At(SideCardPos).Scale(SideScale.x, SideScale.y).Sprite("UI/Panels/Panel", "Default",
+                                                                                       -4);
   root.Child("Background").Sprite("Common/Backgrounds/Meadow", "Default", -20);
   auto& game = root.Add<ColorByNumberAndSightWords>();
   game.ColorTargetObjects = ColouringPictures(mode);

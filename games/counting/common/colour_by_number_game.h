@@ -40,6 +40,7 @@ class ColourByNumberGame : public engine::Component {
   int left() const { return GameCounter; }
   int started() const { return ActivityCounter; }
   engine::Object* selected() const { return SelectedColorPallet.Get(); }
+  engine::Object* border() const { return Border.Get(); }
   static std::string Label(engine::Object& obj);
 
  protected:

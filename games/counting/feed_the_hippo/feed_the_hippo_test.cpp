@@ -6,6 +6,7 @@
 
 #include "core/game_host/game_counter.h"
 #include "engine/animator/animator.h"
+#include "engine/core/camera.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -102,6 +103,44 @@ TEST_F(FeedTheHippoTest, FeedsTheStackOfTheCloudsNumberOnEveryLevelToVictoryAndB
   ASSERT_TRUE(ReturnsToList());
   ExpectNoMissingAssets();
 }
+
+// The first level starts at the later of its 0.5 s delay and its pictures' arrival. The
+// pictures come two frames after the game starts (their places, then the sprites): a long
+// first frame lets the delay run out before they are in; short frames bring them well before.
+struct StartCase {
+  const char* name;
+  float firstFrame;
+};
+
+class FeedTheHippoStartTest : public FeedTheHippoTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(FeedTheHippoStartTest, TheFirstLevelWaitsForItsPicturesAndItsDelay) {
+  ASSERT_TRUE(OpenGame("NumbersAndCounting", "FeedTheHippo"));
+  FeedTheHippo* game = nullptr;
+  // The game has started once its plate has been put beyond the right edge to slide in.
+  ASSERT_TRUE(app().RunUntil(
+      [&] {
+        game = app().FindComponent<FeedTheHippo>();
+        return game && game->plateGameObj->transform().position().x > engine::Camera::main()->orthographicSize;
+      },
+      5));
+  auto started = [&] { return !game->levelStacks().empty(); };
+  app().Step(1, GetParam().firstFrame);
+  EXPECT_FALSE(started()) << "no level before its pictures and its delay";
+  if (GetParam().firstFrame < 0.5f) {
+    app().StepSeconds(0.45f - GetParam().firstFrame);
+    EXPECT_FALSE(started()) << "no level before its delay";
+  }
+  ASSERT_TRUE(app().RunUntil(started, 0.2f));
+  for (auto& stack : game->levelStacks())
+    for (engine::Object* piece : stack->children())
+      EXPECT_NE(piece->GetComponent<engine::SpriteRenderer>()->sprite, nullptr) << "the level shows its food";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, FeedTheHippoStartTest,
+                         ::testing::Values(StartCase{"PicturesAfterTheDelay", 0.6f},
+                                           StartCase{"PicturesBeforeTheDelay", engine::testing::HeadlessApp::kFrame}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedTheHippoTest, BackWhileTheStacksGrowReturnsToTheList) {
   ASSERT_TRUE(OpenGame("NumbersAndCounting", "FeedTheHippo"));
