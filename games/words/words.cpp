@@ -9,6 +9,7 @@ void RegisterWordsTemplates() {
   RegisterLineTracingTemplates();
   RegisterTracingBoardTemplates();
   RegisterConnectTheDotsTemplates();
+  RegisterColourSceneTemplates();
 }
 
 }  // namespace Zentaly::Games::Words

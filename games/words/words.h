@@ -13,5 +13,6 @@ void RegisterCompleteTheSpellingTemplate();
 void RegisterLineTracingTemplates();
 void RegisterTracingBoardTemplates();
 void RegisterConnectTheDotsTemplates();
+void RegisterColourSceneTemplates();
 
 }  // namespace Zentaly::Games::Words
