@@ -10,6 +10,8 @@ void RegisterWordsTemplates() {
   RegisterTracingBoardTemplates();
   RegisterConnectTheDotsTemplates();
   RegisterColourSceneTemplates();
+  RegisterVehicleSizesTemplate();
+  RegisterClothesColoursTemplate();
 }
 
 }  // namespace Zentaly::Games::Words

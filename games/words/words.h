@@ -14,5 +14,7 @@ void RegisterLineTracingTemplates();
 void RegisterTracingBoardTemplates();
 void RegisterConnectTheDotsTemplates();
 void RegisterColourSceneTemplates();
+void RegisterVehicleSizesTemplate();
+void RegisterClothesColoursTemplate();
 
 }  // namespace Zentaly::Games::Words
