@@ -6,6 +6,7 @@ void RegisterLifeSkillsTemplates() {
   RegisterWashingHandTemplate();
   RegisterEatingWithSpoonTemplate();
   RegisterBrushingTeethTemplate();
+  RegisterPottyTrainingTemplate();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

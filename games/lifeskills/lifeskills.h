@@ -10,5 +10,6 @@ void RegisterLifeSkillsTemplates();
 void RegisterWashingHandTemplate();
 void RegisterEatingWithSpoonTemplate();
 void RegisterBrushingTeethTemplate();
+void RegisterPottyTrainingTemplate();
 
 }  // namespace Zentaly::Games::LifeSkills

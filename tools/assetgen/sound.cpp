@@ -208,7 +208,7 @@ std::vector<std::string> EffectNames() {
         "EatingWithSpoon/eating sound", "EatingWithSpoon/keeping spoon in bowl after last bite",
         "EatingWithSpoon/wiping", "BrushingTeeth/toothbrush and toothpaste picking",
         "BrushingTeeth/toothbrush and toothpaste dropping", "BrushingTeeth/toothpaste squish",
-        "BrushingTeeth/brushing"})
+        "BrushingTeeth/brushing", "PottyTraining/flush sound"})
     names.push_back(std::string("Instructions/SocialGames/") + story);
   return names;
 }
@@ -322,6 +322,10 @@ bool Effect(const std::string& name, Wave& out) {
   } else if (name.ends_with("/brushing")) {
     // A quick scrub of bristles.
     Add(b, 0, Rush(rng, 0.3f, 0.35f, 0.7f));
+  } else if (name.ends_with("/flush sound")) {
+    // The rush of a flush and its gurgle as the bowl empties.
+    Add(b, 0, Rush(rng, 2.4f, 0.3f, 0.8f));
+    Add(b, Samples(1.6f), Glide(260.f, 140.f, 0.5f, 0.35f, 6.f));
   } else if (name.ends_with("/wiping")) {
     Add(b, 0, Rush(rng, 0.45f, 0.12f, 0.7f));
     Add(b, Samples(0.55f), Rush(rng, 0.45f, 0.12f, 0.7f));
