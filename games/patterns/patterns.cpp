@@ -14,6 +14,7 @@ void RegisterPatternsTemplates() {
   RegisterBeadPattern2Templates();
   RegisterLegoPatternTemplates();
   RegisterCaterPillarPatternTemplates();
+  RegisterSizeSeriationTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

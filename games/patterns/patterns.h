@@ -17,5 +17,6 @@ void RegisterLetterBulbsTemplates();
 void RegisterBeadPattern2Templates();
 void RegisterLegoPatternTemplates();
 void RegisterCaterPillarPatternTemplates();
+void RegisterSizeSeriationTemplates();
 
 }  // namespace Zentaly::Games::Patterns
