@@ -38,6 +38,7 @@ const LayoutCase kCases[] = {
     {"SeriationColor_Shades", "SeriationColor"},
     {"LetterSeriation_Trees", "AlphabetSeriation"},
     {"LetterSeriation_Bulbs", "CharacterSeriation"},
+    {"SizeSeriation_Toys", "SizeSeriation"},
 };
 
 // Long enough for every game's first level to stand: pieces dealt, trains and caterpillars
