@@ -12,6 +12,8 @@
 #include "engine/core/screen.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "games/counting/common/colour_by_number_templates.h"
 #include "games/counting/color_by_number_and_sight_words/color_by_number_and_sight_words.h"
 #include "games/counting/common/counting_test_support.h"
 
@@ -245,6 +247,52 @@ INSTANTIATE_TEST_SUITE_P(Entries, ColourByNumberLayoutTest,
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).gameName) + "_" + std::get<1>(info.param).name;
                          });
+
+// Every region's label is read on its own region: inside it, on no region drawn above it,
+// and clear of every other label, with the longest sight word in the word modes.
+class ColouringPictureLabelsTest : public Testing::AppTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ColouringPictureLabelsTest, EveryLabelSitsOnItsRegionApartFromTheOthers) {
+  const std::string mode = GetParam();
+  const bool words = mode != "Number";
+  const auto pictures = ColouringPictures(mode);
+  ASSERT_FALSE(pictures.empty());
+  for (const auto& prefab : pictures) {
+    engine::Object* picture = prefab.Instantiate(engine::Vec3{0, 0, 0});
+    ASSERT_NE(picture, nullptr) << prefab.id;
+    app().Step();
+    std::vector<engine::Object*> regions;
+    for (int c = 0; c < picture->childCount(); ++c) regions.push_back(picture->GetChild(c));
+    std::vector<engine::Rect> boxes;
+    for (engine::Object* region : regions) {
+      auto* label = region->GetChild(0)->GetChild(0)->GetComponent<engine::TextMesh>();
+      if (words) {
+        label->text = "She";
+        label->fontSize = std::min(label->fontSize, 3.2f);
+      }
+      engine::Bounds b = label->bounds();
+      boxes.push_back({b.min().x, b.min().y, b.size.x, b.size.y});
+    }
+    for (size_t k = 0; k < regions.size(); ++k) {
+      engine::Vec2 middle = boxes[k].center();
+      EXPECT_TRUE(regions[k]->GetComponent<engine::Collider2D>()->OverlapPoint(middle))
+          << prefab.id << " " << regions[k]->name() << " has its label off its region";
+      for (size_t j = k + 1; j < regions.size(); ++j) {
+        EXPECT_FALSE(regions[j]->GetComponent<engine::Collider2D>()->OverlapPoint(middle))
+            << prefab.id << " " << regions[k]->name() << "'s label lies under " << regions[j]->name();
+        const engine::Rect &a = boxes[k], &b = boxes[j];
+        bool apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        EXPECT_TRUE(apart) << prefab.id << " " << regions[k]->name() << " and " << regions[j]->name()
+                           << " have overlapping labels";
+      }
+    }
+    Screenshot("colouring_picture_" + picture->name());
+    engine::Destroy(picture);
+    app().Step();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ColouringPictureLabelsTest, ::testing::Values("Number", "Animals", "Vehicles", "Birds"));
 
 class ColourByNumberBackTest : public Testing::AppTest {};
 

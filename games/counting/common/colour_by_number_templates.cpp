@@ -1,5 +1,7 @@
 #include "games/counting/common/colour_by_number_templates.h"
 
+#include <cmath>
+
 #include "core/touch/drag_drop_handler.h"
 #include "engine/assets/template.h"
 #include "engine/render/text_mesh.h"
@@ -26,14 +28,13 @@ std::string Id(const char* kind, const std::string& mode, int i) {
   return std::string("Games/Counting/ColouringPictures/") + kind + "_" + mode + "_" + std::to_string(i);
 }
 
-// Where a shape's label sits, as a share of its height above its middle: the middle of
-// what is drawn, not of the square it is drawn in.
-float LabelRise(const std::string& shape) {
-  if (shape == "triangle") return -0.16f;
-  if (shape == "dome") return -0.08f;
-  if (shape == "heart") return 0.05f;
-  if (shape == "star") return -0.04f;
-  return 0;
+// Where a region's label sits in the region's own frame: the label's place in the picture
+// (or the region's middle) undone by the region's turn and stretch.
+engine::Vec3 LabelAt(const nlohmann::json& r, float x, float y, float sx, float sy, float rot) {
+  if (r.size() < 9) return {0, 0, 0};
+  float dx = r[7].get<float>() - x, dy = r[8].get<float>() - y;
+  float a = -rot * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+  return {(c * dx - s * dy) / sx, (s * dx + c * dy) / sy, 0};
 }
 
 void BuildPicture(engine::TemplateBuilder& t, const nlohmann::json& picture) {
@@ -49,7 +50,7 @@ void BuildPicture(engine::TemplateBuilder& t, const nlohmann::json& picture) {
     region.Add<DragDropHandler>();
     // The label stays upright and unstretched: a quarter turn swaps the axes it undoes.
     bool quarter = static_cast<int>(rot) % 180 != 0;
-    auto canvas = region.Child("Canvas").At(0, LabelRise(shape) * PictureSize).Rotate(-rot);
+    auto canvas = region.Child("Canvas").At(LabelAt(r, x, y, sx, sy, rot)).Rotate(-rot);
     canvas.Scale(quarter ? 1 / sy : 1 / sx, quarter ? 1 / sx : 1 / sy);
     AddLabel(canvas.Child("Label"), std::to_string(n), RegionFont, engine::Color::Black(), 200);
     ++k;
