@@ -11,6 +11,7 @@ void RegisterCountingTemplates() {
   RegisterB20DinoTemplate();
   RegisterSelectFishTemplate();
   RegisterFeedTheBirdTemplate();
+  RegisterGiveTheCatTemplate();
   RegisterBubbleTemplates();
   RegisterCountingSeriationTemplate();
   RegisterCountingSeriationScriptTemplate();

@@ -15,6 +15,7 @@ void RegisterFeedTheHippoTemplate();
 void RegisterB20DinoTemplate();
 void RegisterSelectFishTemplate();
 void RegisterFeedTheBirdTemplate();
+void RegisterGiveTheCatTemplate();
 // The decorative bubbles' own templates (not games).
 void RegisterBubbleTemplates();
 void RegisterCountingSeriationTemplate();

@@ -29,15 +29,6 @@ const BuiltObjectsGame::RowRule Row{0.52f, 1.04f, 1.04f};
 constexpr float RowRise = 0.49f;
 const std::initializer_list<const char*> Reactions = {"Wrong2", "Right1", "Right2", "Right3", "Idle"};
 
-std::string Field(const std::string& name, int index) {
-  size_t start = 0;
-  for (int i = 0; i < index; ++i) {
-    start = name.find('_', start);
-    if (start == std::string::npos) return {};
-    ++start;
-  }
-  return name.substr(start, name.find('_', start) - start);
-}
 std::string NameOf(const CommonData::SpriteRef& sprite) { return sprite ? sprite->name : std::string(); }
 }  // namespace
 
@@ -48,9 +39,9 @@ engine::SpriteRenderer* B20_Dino::Renderer(const engine::Handle<engine::Object>&
 bool B20_Dino::LooksSame(const std::string& a, const std::string& b) {
   if (a == b) return true;
   // "#" is the art's own colour, which may be any named one.
-  std::string colourA = Field(a, 3), colourB = Field(b, 3);
+  std::string colourA = PictureField(a, 3), colourB = PictureField(b, 3);
   bool sameColour = colourA == colourB || colourA == "#" || colourB == "#";
-  return !Field(a, 1).empty() && Field(a, 1) == Field(b, 1) && sameColour;
+  return !PictureField(a, 1).empty() && PictureField(a, 1) == PictureField(b, 1) && sameColour;
 }
 
 void B20_Dino::Start() {

@@ -20,6 +20,16 @@ engine::Vec2 DrawnSize(engine::Object& obj) {
   return {b.size.x, b.size.y};
 }
 
+std::string PictureField(const std::string& name, int index) {
+  size_t start = 0;
+  for (int i = 0; i < index; ++i) {
+    start = name.find('_', start);
+    if (start == std::string::npos) return {};
+    ++start;
+  }
+  return name.substr(start, name.find('_', start) - start);
+}
+
 float BuiltObjectsGame::RowX(int k, float w, float xTwoBefore, const RowRule& rule) {
   if (k == 0) return rule.a * w;
   if (k == 1) return -rule.a * w;

@@ -82,5 +82,7 @@ class BuiltObjectsGame : public engine::Component {
 
 // The drawn width and height of an object's sprite, scale included; 0 without one.
 engine::Vec2 DrawnSize(engine::Object& obj);
+// Field `index` of a picture name ("_" between fields; 1 is the object); empty when it has none.
+std::string PictureField(const std::string& name, int index);
 
 }  // namespace Zentaly::Games::Counting

@@ -4,6 +4,7 @@
 
 #include "engine/animator/animator.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/counting/b20_dino/b20_dino.h"
 #include "games/counting/balls_position/balls_position.h"
@@ -12,7 +13,9 @@
 #include "games/counting/count_the_fish/count_the_fish.h"
 #include "games/counting/counting_seriation/counting_seriation.h"
 #include "games/counting/counting_seriation_script/counting_seriation_script.h"
+#include "games/counting/feed_the_bird/load_objects.h"
 #include "games/counting/feed_the_hippo/feed_the_hippo.h"
+#include "games/counting/give_the_cat/c40.h"
 #include "games/counting/match_amount/match_amount.h"
 
 namespace Zentaly::Games::Counting {
@@ -97,6 +100,24 @@ const LayoutCase kCases[] = {
        for (auto& o : game->options()) out.push_back(o.Get());
        return true;
      }},
+    {"FeedTheBird",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<LoadObjects>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->birdchar.Get()};
+       for (auto& f : game->foods()) out.push_back(f.Get());
+       return true;
+     },
+     "Memory"},
+    {"GiveTheCat",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<C40>(app);
+       if (!game || !game->asking()) return false;
+       out = {&game->catcol->object(), &game->basketcol->object(), game->headerpanel.Get(), game->ques.Get()};
+       for (auto& p : game->pictures()) out.push_back(p.Get());
+       return true;
+     },
+     "ReceptiveLanguage"},
 };
 
 struct ScreenCase {
