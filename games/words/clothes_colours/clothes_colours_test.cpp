@@ -8,6 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/words/clothes_colours/c47_adjectives.h"
+#include "games/words/common/dropped_pictures_test.h"
 
 namespace Zentaly::Games::Words {
 namespace {
@@ -96,6 +97,34 @@ TEST_F(ClothesColoursTest, LeavesByBackMidLevel) {
   app().StepSeconds(6.0f);
   EXPECT_EQ(Game(), nullptr);
   for (const auto& clip : PlayedSince(mark)) EXPECT_FALSE(IsCompletionClip(clip)) << clip;
+}
+
+// A pair with a picture missing is left out; the others play to the victory.
+class ClothesColoursShortTest : public DroppedPicturesTest {
+ protected:
+  bool Dropped(const std::string& id) const override {
+    return id == "AllImages/clothes_shirt_2_#_#_wear" || id == "AllImages/clothes_socks_1_#_#_wear";
+  }
+  C47Adjectives* Game() { return app().FindComponent<C47Adjectives>(); }
+};
+
+TEST_F(ClothesColoursShortTest, PlaysThePairsThatArrivedWhole) {
+  ASSERT_TRUE(OpenGame("ReceptiveLanguage", "ClothesColours"));
+  std::vector<std::string> kinds;
+  for (int level : {0, 1, 3}) {
+    ASSERT_TRUE(app().RunUntil([&] { return Game() && Game()->level() == level && Game()->asking(); }, 5)) << level;
+    for (auto& o : Game()->objects()) {
+      const std::string name = o->GetComponent<engine::SpriteRenderer>()->sprite->name;
+      if (Field(name, 3) != Game()->selected()) continue;
+      kinds.push_back(Field(name, 1));
+      app().Tap(*o);
+      break;
+    }
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"dress", "pants", "skirt"}));
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 5));
+  EXPECT_EQ(Game()->played(), 3);
+  ASSERT_TRUE(ReturnsToList());
 }
 
 }  // namespace

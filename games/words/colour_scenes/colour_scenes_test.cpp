@@ -10,6 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/words/colour_scenes/game_script.h"
+#include "games/words/common/dropped_pictures_test.h"
 
 namespace Zentaly::Games::Words {
 namespace {
@@ -182,6 +183,39 @@ TEST_F(ColourSchoolTest, ADragDuringTheMoveInKeepsTheItemUnderTheFinger) {
   EXPECT_NEAR(item.transform().position().y, finger.y, 0.05f);
   app().Release(app().WorldToScreen(finger));
 }
+
+// Short pictures: a kind that arrives in fewer than three colours is no level, and with no
+// level the game goes back to its list.
+struct Short {
+  const char* gameName;
+  bool (*dropped)(const std::string& id);
+};
+void PrintTo(const Short& c, std::ostream* os) { *os << c.gameName; }
+
+class ColourSceneShortTest : public DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
+ protected:
+  bool Dropped(const std::string& id) const override { return GetParam().dropped(id); }
+};
+
+TEST_P(ColourSceneShortTest, LeavesWhenNoKindArrivesInThreeColours) {
+  ASSERT_TRUE(OpenGame("ReceptiveLanguage", GetParam().gameName));
+  ASSERT_TRUE(ReturnsToList(8)) << "nothing to ask: back to the list";
+  EXPECT_FALSE(VictoryShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ColourSceneShortTest,
+    ::testing::Values(Short{"ColourScene_Home",
+                            [](const std::string& id) {
+                              return id.rfind("AllImages/Adjectives/Adjectives_Home/", 0) == 0;
+                            }},
+                      Short{"ColourScene_School",
+                            [](const std::string& id) {
+                              // Blue and green only.
+                              return id.rfind("AllImages/Adjectives/Adjectives_School/", 0) == 0 &&
+                                     id.find("_blue_") == std::string::npos && id.find("_green_") == std::string::npos;
+                            }}),
+    [](const auto& info) { return std::string(info.param.gameName); });
 
 }  // namespace
 }  // namespace Zentaly::Games::Words

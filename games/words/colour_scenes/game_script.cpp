@@ -76,7 +76,7 @@ void ColourSceneGame::LoadNext() {
 }
 
 void ColourSceneGame::OnLoaded(CommonData::SpriteSets sets) {
-  // The provider fills a short set with repeats; a level needs three different colours.
+  // A level needs three different colours: a kind that arrives short, or with repeats, is left out.
   std::vector<std::shared_ptr<engine::Sprite>> level;
   std::set<std::string> colours;
   if (!sets.empty())

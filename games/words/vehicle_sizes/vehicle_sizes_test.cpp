@@ -5,6 +5,7 @@
 #include "app/testing/app_test.h"
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "games/words/common/dropped_pictures_test.h"
 #include "games/words/vehicle_sizes/game_script_v.h"
 
 namespace Zentaly::Games::Words {
@@ -121,6 +122,18 @@ TEST_F(VehicleSizesTest, FitsAFourThreeViewAndLeavesByBackMidLevel) {
   EXPECT_EQ(Game(), nullptr);
   for (const auto& clip : PlayedSince(mark)) EXPECT_EQ(clip.find("_Nubo"), std::string::npos) << clip;
   engine::Screen::SetSize(1920, 1080);
+}
+
+// Without any vehicle picture there is no level: back to the list.
+class VehicleSizesShortTest : public DroppedPicturesTest {
+ protected:
+  bool Dropped(const std::string& id) const override { return id.rfind("AllImages/vehicles", 0) == 0; }
+};
+
+TEST_F(VehicleSizesShortTest, LeavesWithoutVehicles) {
+  ASSERT_TRUE(OpenGame("ReceptiveLanguage", "VehicleSizes"));
+  ASSERT_TRUE(ReturnsToList(8));
+  EXPECT_FALSE(VictoryShown());
 }
 
 }  // namespace
