@@ -15,6 +15,7 @@ void RegisterPatternsTemplates() {
   RegisterLegoPatternTemplates();
   RegisterCaterPillarPatternTemplates();
   RegisterSizeSeriationTemplates();
+  RegisterMozaroTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -18,5 +18,6 @@ void RegisterBeadPattern2Templates();
 void RegisterLegoPatternTemplates();
 void RegisterCaterPillarPatternTemplates();
 void RegisterSizeSeriationTemplates();
+void RegisterMozaroTemplates();
 
 }  // namespace Zentaly::Games::Patterns
