@@ -3,12 +3,14 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <sstream>
 
 #include "engine/assets/template.h"
 #include "engine/core/log.h"
 #include "engine/platform/json_record.h"
 #include "engine/platform/settings.h"
+#include "engine/render/image_decoder.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -110,7 +112,11 @@ Catalogue::Catalogue(Engine& engine) : engine_(&engine), templates_(&TemplateReg
   InstallSpriteLookup();
 }
 
-Catalogue::~Catalogue() { engine_->RemoveHook(hook_); }
+Catalogue::~Catalogue() {
+  engine_->RemoveHook(hook_);
+  *aheadCancelled_ = true;
+  if (aheadWorker_.joinable()) aheadWorker_.join();
+}
 
 Catalogue& Catalogue::Get() {
   Engine& e = Engine::Current();
@@ -140,6 +146,7 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   spriteEntries_.clear();
   byName_.clear();
   pinned_.clear();  // a new catalogue may hold other pictures under the same ids
+  ahead_.clear();
   standIns_.clear();
   ++generation_;  // and handles of the old one must not release the new one's assets
   open_ = false;
@@ -338,7 +345,11 @@ Catalogue::Loaded Catalogue::Acquire(Kind kind, std::string_view address) {
   if (auto it = pinned_.find(out.key); it != pinned_.end()) {
     out.asset = it->second;
   } else {
-    out.asset = Decode(kind, *loc, out.error);
+    if (auto a = ahead_.find(out.key); a != ahead_.end()) {
+      out.asset = a->second.get();
+      ahead_.erase(a);
+    }
+    if (!out.asset) out.asset = Decode(kind, *loc, out.error);
     if (!out.asset) return out;
   }
   cache_[out.key] = CacheEntry{out.asset, 1};
@@ -347,6 +358,43 @@ Catalogue::Loaded Catalogue::Acquire(Kind kind, std::string_view address) {
 
 std::string Catalogue::CacheKey(std::string_view kind, std::string_view id) const {
   return std::to_string(generation_) + "|" + std::string(kind) + std::string(id);
+}
+
+void Catalogue::DecodeAhead(const std::vector<std::string>& addresses) {
+  std::shared_ptr<ImageDecoder> decoder = ImageDecoder::Shared();
+  if (!decoder) return;
+  struct Job {
+    ResourceLocation loc;
+    std::promise<std::shared_ptr<void>> done;
+  };
+  std::vector<Job> jobs;
+  for (const auto& address : addresses) {
+    const ResourceLocation* loc = LocatePtr(address);
+    if (!loc || loc->type != AssetType::Sprite) continue;
+    std::string key = CacheKey("sprite|", loc->id);
+    if (cache_.count(key) || pinned_.count(key) || ahead_.count(key)) continue;
+    Job job{*loc, {}};
+    ahead_[key] = job.done.get_future().share();
+    jobs.push_back(std::move(job));
+  }
+  if (jobs.empty()) return;
+  if (aheadWorker_.joinable()) aheadWorker_.join();
+  // The worker reads only its own copies and the decoder it holds; what it makes is handed
+  // over through the futures.
+  aheadWorker_ = std::thread([jobs = std::move(jobs), decoder, cancelled = aheadCancelled_]() mutable {
+    for (auto& job : jobs) {
+      std::shared_ptr<Sprite> sprite;
+      std::string bytes;
+      if (!*cancelled && ReadFile(job.loc.path, bytes)) {
+        auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        if (auto texture = decoder->DecodeQuietly(span, job.loc.id)) {
+          sprite = Sprite::FromTexture(std::move(texture));
+          sprite->name = std::string(job.loc.stem());
+        }
+      }
+      job.done.set_value(std::move(sprite));
+    }
+  });
 }
 
 void Catalogue::Drop(const std::string& key) {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/assets/async_operation.h"
@@ -134,6 +137,12 @@ class Catalogue {
 
   // --- cache (inspection for tests and tools) ---
   bool IsCached(std::string_view address) const;
+
+  // Decodes the pictures at `addresses` on a worker thread, so that a screen still to come
+  // finds them ready (the splash has the main screen's decoded while it plays). A picture
+  // asked for before it is ready waits for it; one that failed is decoded, and reported,
+  // when it is asked for.
+  void DecodeAhead(const std::vector<std::string>& addresses);
   size_t cachedCount() const { return cache_.size(); }
   int pendingCount() const { return static_cast<int>(queue_.size()); }
 
@@ -186,6 +195,9 @@ class Catalogue {
   std::map<std::string, CacheEntry, std::less<>> cache_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> pinned_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> standIns_;
+  std::map<std::string, std::shared_future<std::shared_ptr<void>>, std::less<>> ahead_;
+  std::thread aheadWorker_;
+  std::shared_ptr<std::atomic<bool>> aheadCancelled_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::function<void()>> queue_;
   std::vector<ResourceLocation> spriteEntries_;  // filled on the first swap by name
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName_;

@@ -471,6 +471,45 @@ TEST_F(CatalogueFixture, ATemplatePictureThatCannotBeReadIsAPlainVisibleStandIn)
   EXPECT_FALSE(catalogue_->TemplateSprite("AllImages/nope")) << "an unlisted picture has no stand-in";
 }
 
+// ---------------------------------------------------------------- decoding ahead
+
+// Counts where pictures were decoded: on the caller's thread (Decode) or ahead (quietly).
+class CountingDecoder : public FakeDecoder {
+ public:
+  std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name) override {
+    ++decoded;
+    return FakeDecoder::Decode(bytes, name);
+  }
+  std::shared_ptr<Texture> DecodeQuietly(std::span<const uint8_t> bytes, const std::string& name) override {
+    ++decodedAhead;
+    return FakeDecoder::Decode(bytes, name);
+  }
+  std::atomic<int> decoded{0}, decodedAhead{0};
+};
+
+TEST_F(CatalogueFixture, PicturesDecodedAheadAreHandedOverAndAFailureIsReportedWhenAskedFor) {
+  auto counting = std::make_unique<CountingDecoder>();
+  CountingDecoder& decoder = *counting;
+  engine_.SetService<ImageDecoder>(std::move(counting));
+  OpenStandard();
+  // Data and unknown addresses are not pictures to decode.
+  catalogue_->DecodeAhead({"AllImages/dollhouse", "AllImages/broken", "Levels", "AllImages/nope"});
+
+  auto house = catalogue_->TemplateSprite("AllImages/dollhouse");
+  ASSERT_TRUE(house);
+  EXPECT_EQ(house->name, "dollhouse");
+  EXPECT_EQ(house->texture->width(), 4);
+  EXPECT_EQ(decoder.decoded, 0) << "a picture decoded ahead is not decoded again";
+
+  // Decoded ahead and failed: decoded once more when asked for, and its error logged then.
+  errors_.clear();
+  catalogue_->TemplateSprite("AllImages/broken");
+  EXPECT_EQ(decoder.decoded, 1);
+  EXPECT_EQ(decoder.decodedAhead, 2);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("AllImages/broken"), std::string::npos) << errors_[0];
+}
+
 // ---------------------------------------------------------------- strict mode
 
 TEST_F(CatalogueFixture, StrictModeRecordsEveryRequestForAMissingAsset) {

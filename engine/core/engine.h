@@ -100,6 +100,12 @@ class Engine {
     auto it = services_.find(&TypeTag<T>);
     return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
   }
+  // The same service, shared: for work on another thread that may outlive the engine's hold.
+  template <class T>
+  std::shared_ptr<T> SharedService() const {
+    auto it = services_.find(&TypeTag<T>);
+    return it == services_.end() ? nullptr : std::static_pointer_cast<T>(it->second);
+  }
   template <class T>
   T& SetService(std::unique_ptr<T> s) {
     T& ref = *s;

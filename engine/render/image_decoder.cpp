@@ -32,6 +32,12 @@ ImageDecoder* ImageDecoder::Get() {
   return Default().get();
 }
 
+std::shared_ptr<ImageDecoder> ImageDecoder::Shared() {
+  if (Engine* e = Engine::TryCurrent())
+    if (auto d = e->SharedService<ImageDecoder>()) return d;
+  return Default();
+}
+
 void ImageDecoder::SetDefault(std::shared_ptr<ImageDecoder> decoder) { Default() = std::move(decoder); }
 
 std::shared_ptr<Texture> ImageDecoder::LoadFile(const std::string& path, int svgWidth, int svgHeight) {

@@ -31,11 +31,21 @@ class ImageDecoder {
   virtual std::shared_ptr<Texture> DecodeSvg(std::span<const uint8_t> bytes, int width, int height,
                                              const std::string& name) = 0;
 
+  // As Decode, but a failure is only returned, never logged: for decoding ahead on a worker
+  // thread, which is not to write to the log (nor reach the tests listening to it). Null from
+  // a decoder that offers none; the picture is then decoded when it is asked for.
+  virtual std::shared_ptr<Texture> DecodeQuietly(std::span<const uint8_t> bytes, const std::string& name) {
+    (void)bytes, (void)name;
+    return nullptr;
+  }
+
   // Reads a file and decodes it by its extension (".svg" at the given size, anything else
   // as a raster image). The texture is named after the file.
   std::shared_ptr<Texture> LoadFile(const std::string& path, int svgWidth = 0, int svgHeight = 0);
 
   static ImageDecoder* Get();
+  // Get's decoder, kept alive for as long as the caller holds it.
+  static std::shared_ptr<ImageDecoder> Shared();
   // The fallback used when the current engine has no decoder service (set by the backend).
   static void SetDefault(std::shared_ptr<ImageDecoder> decoder);
 };

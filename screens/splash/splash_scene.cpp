@@ -5,6 +5,7 @@
 #include "core/app_services.h"
 #include "core/ui/ui_builder.h"
 #include "engine/animator/animator.h"
+#include "engine/assets/catalogue.h"
 #include "engine/animator/animator_controller.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "screens/account/network_handler.h"
 #include "screens/common/screen_helpers.h"
+#include "screens/main/main_scene.h"
 #include "screens/splash/download_obb.h"
 #include "screens/splash/splash_screen_handler.h"
 
@@ -65,6 +67,9 @@ void BuildSplashScreenScene(engine::Scene&) {
   engine::Object& camObj = engine::NewObject("Main Camera");
   camObj.transform().SetPosition({0, 0, -10});
   camObj.AddComponent<engine::Camera>().backgroundColor = engine::Color::Hex(0xEAF6FD);
+  // Once the first frame is out, the main screen's pictures are decoded beside the splash,
+  // which then hands over to a main screen that is ready at once.
+  e.PostNextFrame([] { engine::Catalogue::Get().DecodeAhead(MainScreenPictures()); });
 
   engine::Object& canvas = Ui::MakeCanvas(nullptr, "SplashScreen", 0);
   engine::Object& logo = Ui::MakeRect(canvas, "Logo", {0.5f, 0.5f}, {0, 60}, {1024, 512});

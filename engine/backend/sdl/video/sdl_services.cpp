@@ -16,12 +16,12 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name) {
+std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name, bool quiet = false) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(surface);
   if (!rgba) {
-    log::Error("Could not convert image " + name + ": " + SDL_GetError());
+    if (!quiet) log::Error("Could not convert image " + name + ": " + SDL_GetError());
     return nullptr;
   }
   std::vector<uint8_t> px(static_cast<size_t>(rgba->w) * rgba->h * 4);
@@ -80,6 +80,12 @@ std::shared_ptr<Texture> SdlImageDecoder::Decode(std::span<const uint8_t> bytes,
     return nullptr;
   }
   return FromSurface(s, name);
+}
+
+std::shared_ptr<Texture> SdlImageDecoder::DecodeQuietly(std::span<const uint8_t> bytes, const std::string& name) {
+  if (bytes.empty()) return nullptr;
+  SDL_Surface* s = IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  return FromSurface(s, name, true);
 }
 
 std::shared_ptr<Texture> SdlImageDecoder::DecodeSvg(std::span<const uint8_t> bytes, int width, int height,

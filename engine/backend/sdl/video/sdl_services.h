@@ -17,6 +17,7 @@ namespace engine {
 class SdlImageDecoder : public ImageDecoder {
  public:
   std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name) override;
+  std::shared_ptr<Texture> DecodeQuietly(std::span<const uint8_t> bytes, const std::string& name) override;
   std::shared_ptr<Texture> DecodeSvg(std::span<const uint8_t> bytes, int width, int height,
                                      const std::string& name) override;
 };
