@@ -7,6 +7,7 @@ void RegisterLifeSkillsTemplates() {
   RegisterEatingWithSpoonTemplate();
   RegisterBrushingTeethTemplate();
   RegisterPottyTrainingTemplate();
+  RegisterWearingClothesTemplates();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

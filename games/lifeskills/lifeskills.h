@@ -11,5 +11,6 @@ void RegisterWashingHandTemplate();
 void RegisterEatingWithSpoonTemplate();
 void RegisterBrushingTeethTemplate();
 void RegisterPottyTrainingTemplate();
+void RegisterWearingClothesTemplates();
 
 }  // namespace Zentaly::Games::LifeSkills
