@@ -8,6 +8,8 @@ void RegisterLifeSkillsTemplates() {
   RegisterBrushingTeethTemplate();
   RegisterPottyTrainingTemplate();
   RegisterWearingClothesTemplates();
+  RegisterGoodAndBadBehaviourTemplate();
+  RegisterSamBitingTemplate();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

@@ -12,5 +12,7 @@ void RegisterEatingWithSpoonTemplate();
 void RegisterBrushingTeethTemplate();
 void RegisterPottyTrainingTemplate();
 void RegisterWearingClothesTemplates();
+void RegisterGoodAndBadBehaviourTemplate();
+void RegisterSamBitingTemplate();
 
 }  // namespace Zentaly::Games::LifeSkills
