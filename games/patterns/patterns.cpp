@@ -16,6 +16,8 @@ void RegisterPatternsTemplates() {
   RegisterCaterPillarPatternTemplates();
   RegisterSizeSeriationTemplates();
   RegisterMozaroTemplates();
+  RegisterBlockDesignOnCardsTemplates();
+  RegisterBlockDesignWithoutLinesTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -19,5 +19,7 @@ void RegisterLegoPatternTemplates();
 void RegisterCaterPillarPatternTemplates();
 void RegisterSizeSeriationTemplates();
 void RegisterMozaroTemplates();
+void RegisterBlockDesignOnCardsTemplates();
+void RegisterBlockDesignWithoutLinesTemplates();
 
 }  // namespace Zentaly::Games::Patterns
