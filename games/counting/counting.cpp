@@ -12,6 +12,7 @@ void RegisterCountingTemplates() {
   RegisterSelectFishTemplate();
   RegisterFeedTheBirdTemplate();
   RegisterGiveTheCatTemplate();
+  RegisterTrainSameTemplate();
   RegisterBubbleTemplates();
   RegisterCountingSeriationTemplate();
   RegisterCountingSeriationScriptTemplate();

@@ -16,6 +16,7 @@ void RegisterB20DinoTemplate();
 void RegisterSelectFishTemplate();
 void RegisterFeedTheBirdTemplate();
 void RegisterGiveTheCatTemplate();
+void RegisterTrainSameTemplate();
 // The decorative bubbles' own templates (not games).
 void RegisterBubbleTemplates();
 void RegisterCountingSeriationTemplate();

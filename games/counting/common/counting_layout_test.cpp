@@ -16,6 +16,7 @@
 #include "games/counting/feed_the_bird/load_objects.h"
 #include "games/counting/feed_the_hippo/feed_the_hippo.h"
 #include "games/counting/give_the_cat/c40.h"
+#include "games/counting/train_same/c46_train_game_manager.h"
 #include "games/counting/match_amount/match_amount.h"
 
 namespace Zentaly::Games::Counting {
@@ -118,6 +119,15 @@ const LayoutCase kCases[] = {
        return true;
      },
      "ReceptiveLanguage"},
+    {"C46_Train",
+     [](engine::testing::HeadlessApp& app, std::vector<engine::Object*>& out) {
+       auto* game = Find<C46_Train_GameManager>(app);
+       if (!game || !game->asking()) return false;
+       out = {game->trainObj.Get(), game->ques.Get()};
+       for (auto& p : game->pictures()) out.push_back(p.Get());
+       return true;
+     },
+     "Matching"},
 };
 
 struct ScreenCase {
