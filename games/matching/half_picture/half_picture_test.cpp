@@ -182,12 +182,10 @@ class HalfPictureShapeTest : public Testing::AppTest, public ::testing::WithPara
 TEST_P(HalfPictureShapeTest, FinishedPicturesStandApartInsideTheView) {
   const int screenWidth = GetParam();
   ASSERT_TRUE(OpenCategory("Matching"));
-  auto* entry = ScrollToEntry("HalfObjects_Toys");
-  ASSERT_TRUE(entry && entry->button);
-  // The screen takes its shape before the game lays itself out.
+  // The screen takes its shape before the game lays itself out; the entry is found on it.
   engine::Screen::SetSize(screenWidth, 1080);
   app().Step();
-  app().Tap(entry->button->object());
+  ASSERT_TRUE(OpenFromList("HalfObjects_Toys"));
   ASSERT_TRUE(app().RunUntil([&] { return app().FindComponent<HalfObjects>() != nullptr; }, 8));
   auto* game = app().FindComponent<HalfObjects>();
   ASSERT_NE(game, nullptr);
