@@ -10,6 +10,7 @@ void RegisterLifeSkillsTemplates() {
   RegisterWearingClothesTemplates();
   RegisterGoodAndBadBehaviourTemplate();
   RegisterSamBitingTemplate();
+  RegisterWearingShoesTemplates();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

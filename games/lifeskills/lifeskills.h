@@ -14,5 +14,6 @@ void RegisterPottyTrainingTemplate();
 void RegisterWearingClothesTemplates();
 void RegisterGoodAndBadBehaviourTemplate();
 void RegisterSamBitingTemplate();
+void RegisterWearingShoesTemplates();
 
 }  // namespace Zentaly::Games::LifeSkills
