@@ -11,6 +11,7 @@ void RegisterLifeSkillsTemplates() {
   RegisterGoodAndBadBehaviourTemplate();
   RegisterSamBitingTemplate();
   RegisterWearingShoesTemplates();
+  RegisterTakingBathTemplate();
 }
 
 }  // namespace Zentaly::Games::LifeSkills

@@ -15,5 +15,6 @@ void RegisterWearingClothesTemplates();
 void RegisterGoodAndBadBehaviourTemplate();
 void RegisterSamBitingTemplate();
 void RegisterWearingShoesTemplates();
+void RegisterTakingBathTemplate();
 
 }  // namespace Zentaly::Games::LifeSkills

@@ -208,7 +208,9 @@ std::vector<std::string> EffectNames() {
         "EatingWithSpoon/eating sound", "EatingWithSpoon/keeping spoon in bowl after last bite",
         "EatingWithSpoon/wiping", "BrushingTeeth/toothbrush and toothpaste picking",
         "BrushingTeeth/toothbrush and toothpaste dropping", "BrushingTeeth/toothpaste squish",
-        "BrushingTeeth/brushing", "PottyTraining/flush sound"})
+        "BrushingTeeth/brushing", "PottyTraining/flush sound", "TakingBath/door open",
+        "TakingBath/door close", "TakingBath/shower", "TakingBath/applying soap and shampoo",
+        "TakingBath/wiping body"})
     names.push_back(std::string("Instructions/SocialGames/") + story);
   return names;
 }
@@ -326,6 +328,17 @@ bool Effect(const std::string& name, Wave& out) {
     // The rush of a flush and its gurgle as the bowl empties.
     Add(b, 0, Rush(rng, 2.4f, 0.3f, 0.8f));
     Add(b, Samples(1.6f), Glide(260.f, 140.f, 0.5f, 0.35f, 6.f));
+  } else if (name.ends_with("/door open")) {
+    // A latch's click and a soft creak rising.
+    Add(b, 0, Glide(900.f, 700.f, 0.05f, 0.5f, 40.f));
+    Add(b, Samples(0.08f), Glide(220.f, 340.f, 0.6f, 0.25f, 5.f));
+  } else if (name.ends_with("/door close")) {
+    Add(b, 0, Glide(180.f, 110.f, 0.18f, 0.8f, 16.f));
+    Add(b, Samples(0.05f), NoiseBurst(rng, 300.f, 1.0f, 0.12f, 0.5f, 20.f));
+  } else if (name.ends_with("/shower")) {
+    Add(b, 0, Rush(rng, 2.5f, 0.45f, 0.7f));
+  } else if (name.ends_with("/wiping body")) {
+    for (int i = 0; i < 3; ++i) Add(b, Samples(0.6f * static_cast<float>(i)), Rush(rng, 0.45f, 0.12f, 0.7f));
   } else if (name.ends_with("/wiping")) {
     Add(b, 0, Rush(rng, 0.45f, 0.12f, 0.7f));
     Add(b, Samples(0.55f), Rush(rng, 0.45f, 0.12f, 0.7f));

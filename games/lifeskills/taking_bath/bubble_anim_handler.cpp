@@ -1,0 +1,10 @@
+#include "games/lifeskills/taking_bath/bubble_anim_handler.h"
+
+namespace Zentaly::Games::SocialGames::TakingBath {
+
+void BubbleAnimHandler::FadeOutBubbles() {
+  for (const auto& animator : animators)
+    if (animator) animator->Play(BubbleOff);
+}
+
+}  // namespace Zentaly::Games::SocialGames::TakingBath
