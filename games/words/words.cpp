@@ -12,6 +12,7 @@ void RegisterWordsTemplates() {
   RegisterColourSceneTemplates();
   RegisterVehicleSizesTemplate();
   RegisterClothesColoursTemplate();
+  RegisterSizeAdjectivesTemplates();
 }
 
 }  // namespace Zentaly::Games::Words

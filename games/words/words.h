@@ -16,5 +16,6 @@ void RegisterConnectTheDotsTemplates();
 void RegisterColourSceneTemplates();
 void RegisterVehicleSizesTemplate();
 void RegisterClothesColoursTemplate();
+void RegisterSizeAdjectivesTemplates();
 
 }  // namespace Zentaly::Games::Words

@@ -279,6 +279,7 @@ TEST_P(AlphabetDotsTest, FivePicturesJoinedLetterByLetterThenBackToTheList) {
     auto& dots = game->dots();
     EXPECT_EQ(dots.front()->name(), std::string(1, entry.first));
     EXPECT_EQ(game->patterns().size(), dots.size() - 1);
+    EXPECT_EQ(game->patternObj->childCount(), static_cast<int>(dots.size())) << "only this puzzle's dots";
 
     if (level == 0) {
       auto before = game->patterns();
