@@ -65,6 +65,12 @@ ZENTALY_FORWARD(CURLUcode, curl_url_get, (CURLU * url, CURLUPart what, char** pa
 ZENTALY_FORWARD(CURLUcode, curl_url_set, (CURLU * url, CURLUPart what, const char* part, unsigned int flags),
                 (url, what, part, flags), CURLUE_BAD_HANDLE)
 
+// The library's own declarations put an enum before the "...": its values are int-sized, so
+// va_start after it is sound (the library reads its arguments the same way).
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
+
 // The option's number says the type of its one argument, as the library itself reads it.
 extern "C" CURLcode curl_easy_setopt(CURL* easy, CURLoption option, ...) {
   using Fn = CURLcode (*)(CURL*, CURLoption, ...);
