@@ -394,6 +394,7 @@ void Catalogue::DecodeAhead(const std::vector<std::string>& addresses) {
       }
       job.done.set_value(std::move(sprite));
     }
+    decoder->WorkerDone();
   });
 }
 

@@ -39,6 +39,10 @@ class ImageDecoder {
     return nullptr;
   }
 
+  // Called on a worker thread that decoded quietly, as it ends: what the decoder keeps per
+  // thread (the SDL backend's error text) is freed.
+  virtual void WorkerDone() {}
+
   // Reads a file and decodes it by its extension (".svg" at the given size, anything else
   // as a raster image). The texture is named after the file.
   std::shared_ptr<Texture> LoadFile(const std::string& path, int svgWidth = 0, int svgHeight = 0);

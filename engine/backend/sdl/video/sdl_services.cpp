@@ -88,6 +88,9 @@ std::shared_ptr<Texture> SdlImageDecoder::DecodeQuietly(std::span<const uint8_t>
   return FromSurface(s, name, true);
 }
 
+// SDL keeps a failure's text per thread, and frees it by itself only for its own threads.
+void SdlImageDecoder::WorkerDone() { SDL_TLSCleanup(); }
+
 std::shared_ptr<Texture> SdlImageDecoder::DecodeSvg(std::span<const uint8_t> bytes, int width, int height,
                                                     const std::string& name) {
   if (bytes.empty()) {

@@ -18,6 +18,7 @@ class SdlImageDecoder : public ImageDecoder {
  public:
   std::shared_ptr<Texture> Decode(std::span<const uint8_t> bytes, const std::string& name) override;
   std::shared_ptr<Texture> DecodeQuietly(std::span<const uint8_t> bytes, const std::string& name) override;
+  void WorkerDone() override;
   std::shared_ptr<Texture> DecodeSvg(std::span<const uint8_t> bytes, int width, int height,
                                      const std::string& name) override;
 };
