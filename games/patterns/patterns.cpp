@@ -18,6 +18,7 @@ void RegisterPatternsTemplates() {
   RegisterMozaroTemplates();
   RegisterBlockDesignOnCardsTemplates();
   RegisterBlockDesignWithoutLinesTemplates();
+  RegisterJigsawPuzzleTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -21,5 +21,6 @@ void RegisterSizeSeriationTemplates();
 void RegisterMozaroTemplates();
 void RegisterBlockDesignOnCardsTemplates();
 void RegisterBlockDesignWithoutLinesTemplates();
+void RegisterJigsawPuzzleTemplates();
 
 }  // namespace Zentaly::Games::Patterns

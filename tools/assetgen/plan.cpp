@@ -1,5 +1,7 @@
 #include "tools/assetgen/plan.h"
 
+#include "tools/assetgen/jigsaw.h"
+
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
@@ -294,7 +296,73 @@ class Planner {
           AddPicture("AllImages/" + folder + "/" + name, c, {"CommonImage", "AllImages"});
         }
       }
+      for (const auto& jigsaw : j.value("jigsaws", Json::array())) Jigsaw(f, jigsaw);
     }
+  }
+
+  // A jigsaw picture, `AllImages/<folder>/<name>`, laid from its layers (a drawing filling
+  // it, art placed at a point of it), and its pieces `<name>_Piece_<i>`, row by row, each
+  // a sprite whose opaque pixels are the piece's shape.
+  void Jigsaw(const fs::path& file, const Json& j) {
+    const std::string folder = j.value("folder", std::string()), name = j.value("name", std::string());
+    const Json size = j.value("size", Json::array()), grid = j.value("grid", Json::array());
+    const Json layers = j.value("layers", Json::array());
+    if (folder.empty() || !SafeKey(folder) || name.empty() || !SafeKey(name) || size.size() != 2 ||
+        grid.size() != 2 || layers.empty()) {
+      LogError(file.string() + ": a jigsaw needs a folder, a name, a size, a grid and its layers");
+      ++ctx_.contentErrors;
+      return;
+    }
+    const int w = size[0].get<int>(), h = size[1].get<int>(), columns = grid[0].get<int>(), rows = grid[1].get<int>();
+    if (w <= 0 || h <= 0 || columns <= 0 || rows <= 0 || w % columns != 0 || h % rows != 0) {
+      LogError(file.string() + ": the grid of jigsaw " + name + " must divide its size");
+      ++ctx_.contentErrors;
+      return;
+    }
+    struct Layer {
+      std::string svg;
+      float x = 0.5f, y = 0.5f, size = 0;  // size 0: the layer fills the picture
+    };
+    std::vector<Layer> laid;
+    std::string recipe = "jigsaw1|" + std::to_string(w) + "x" + std::to_string(h) + "|" +
+                         std::to_string(columns) + "x" + std::to_string(rows) + "|" + name;
+    for (const auto& l : layers) {
+      const std::string art = l.value("art", std::string());
+      Layer layer;
+      layer.svg = art.rfind("drawing:", 0) == 0 ? ctx_.art.DrawingSvg(art.substr(8), {}) : ctx_.art.EmojiSvg(art);
+      if (layer.svg.empty()) {
+        LogError(file.string() + ": jigsaw " + name + " has no art " + art);
+        ++ctx_.contentErrors;
+        return;
+      }
+      const Json at = l.value("at", Json::array());
+      if (at.size() == 2) layer.x = at[0].get<float>(), layer.y = at[1].get<float>();
+      layer.size = l.value("size", 0.0f);
+      recipe += "|" + HexHash(layer.svg) + "@" + std::to_string(layer.x) + "," + std::to_string(layer.y) + "," +
+                std::to_string(layer.size);
+      laid.push_back(std::move(layer));
+    }
+    Context* ctx = &ctx_;
+    auto draw = [ctx, laid, w, h]() -> Surface {
+      Surface canvas = ctx->kit->Canvas(w, h);
+      for (const auto& l : laid) {
+        const int side = static_cast<int>(l.size * static_cast<float>(h));
+        Surface art = l.size > 0 ? ctx->kit->RenderSvg(l.svg, side) : ctx->kit->RenderSvg(l.svg, w, h);
+        if (!art) return nullptr;
+        PictureKit::BlitCentered(art.get(), canvas.get(), static_cast<int>(l.x * static_cast<float>(w)),
+                                 static_cast<int>(l.y * static_cast<float>(h)));
+      }
+      return canvas;
+    };
+    const std::string id = "AllImages/" + folder + "/" + name;
+    AddDrawn(id, {"CommonImage", "AllImages"}, recipe, draw);
+    const JigsawCut cut(w, h, columns, rows, JigsawSeed(name));
+    for (int i = 0; i < cut.pieces(); ++i)
+      AddDrawn(id + "_Piece_" + std::to_string(i), {"CommonImage", "AllImages"}, recipe + "|piece" + std::to_string(i),
+               [ctx, draw, cut, i]() -> Surface {
+                 Surface whole = draw();
+                 return whole ? cut.Piece(*ctx->kit, whole.get(), i) : nullptr;
+               });
   }
 
   // --- screens and templates ----------------------------------------------------------

@@ -16,6 +16,7 @@ namespace {
 struct LayoutCase {
   const char* gameName;
   const char* prefabName;
+  const char* list = "SequencingAndPatterns";
 };
 
 const LayoutCase kCases[] = {
@@ -39,6 +40,14 @@ const LayoutCase kCases[] = {
     {"LetterSeriation_Trees", "AlphabetSeriation"},
     {"LetterSeriation_Bulbs", "CharacterSeriation"},
     {"SizeSeriation_Toys", "SizeSeriation"},
+    {"Jigsaw_Animals", "JigsawPuzzle_Animals", "JigsawPuzzles"},
+    {"Jigsaw_Birds", "JigsawPuzzle_Birds", "JigsawPuzzles"},
+    {"Jigsaw_Fruits", "JigsawPuzzle_Fruits", "JigsawPuzzles"},
+    {"Jigsaw_Vehicles", "JigsawPuzzle_Vehicles", "JigsawPuzzles"},
+    {"Jigsaw_Flower", "JigsawPuzzle_Flower", "JigsawPuzzles"},
+    {"Jigsaw_Houses", "JigsawPuzzle_Houses", "JigsawPuzzles"},
+    {"Jigsaw_UnderWater", "JigsawPuzzle_UnderWater", "JigsawPuzzles"},
+    {"Jigsaw_Farm", "JigsawPuzzle_Farm", "JigsawPuzzles"},
 };
 
 // Long enough for every game's first level to stand: pieces dealt, trains and caterpillars
@@ -88,7 +97,7 @@ std::vector<engine::Object*> Pieces(engine::testing::HeadlessApp& app) {
 TEST_P(PatternLayoutTest, EveryPieceIsInTheViewAndClearOfTheBackButtonAtFourByThree) {
   const LayoutCase c = GetParam();
   // The list is walked at the app's own screen; the game opens at 4:3.
-  ASSERT_TRUE(OpenCategory("SequencingAndPatterns"));
+  ASSERT_TRUE(OpenCategory(c.list));
   engine::Screen::SetSize(1440, 1080);
   ASSERT_TRUE(OpenFromList(c.gameName, c.prefabName));
   app().StepSeconds(SettleSeconds);
