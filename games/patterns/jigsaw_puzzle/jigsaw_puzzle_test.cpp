@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -211,21 +212,38 @@ TEST_P(JigsawEntryTest, CompletesThreePicturesFromItsListEntry) {
   ExpectNoMissingAssets();
 }
 
-// A catalogue without two of the animals' pictures (one whole picture, one piece): the game
-// plays the one that arrived whole three times and still ends.
+// A catalogue without some of the animals' pictures: `dropped` says which ids are left out.
 class ShortJigsawTest : public JigsawTest {
  protected:
   std::string CatalogueDir() override {
-    copy_ = std::make_unique<Testing::CatalogueCopy>(
-        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
-        [](const std::string& id) {
-          return id == "AllImages/Jigsaw/Jigsaw_Animals_Lion" ||
-                 id == "AllImages/Jigsaw/Jigsaw_Animals_Elephant_Piece_2";
-        });
+    copy_ = std::make_unique<Testing::CatalogueCopy>(std::map<std::string, std::string>{},
+                                                     std::map<std::string, Testing::CatalogueCopy::Added>{},
+                                                     dropped);
     return copy_->dir();
   }
+  // One whole picture and one piece of another: the cow alone arrives whole.
+  std::function<bool(const std::string&)> dropped = [](const std::string& id) {
+    return id == "AllImages/Jigsaw/Jigsaw_Animals_Lion" ||
+           id == "AllImages/Jigsaw/Jigsaw_Animals_Elephant_Piece_2";
+  };
   std::unique_ptr<Testing::CatalogueCopy> copy_;
 };
+
+// With no picture whole the game goes back to its list at once.
+class EmptyJigsawTest : public ShortJigsawTest {
+ protected:
+  std::string CatalogueDir() override {
+    dropped = [](const std::string& id) {
+      return id.rfind("AllImages/Jigsaw/Jigsaw_Animals_", 0) == 0 && id.find("_Piece_") == std::string::npos;
+    };
+    return ShortJigsawTest::CatalogueDir();
+  }
+};
+
+TEST_F(EmptyJigsawTest, GoesBackToItsList) {
+  ASSERT_TRUE(OpenGame("JigsawPuzzles", "Jigsaw_Animals"));
+  ASSERT_TRUE(ReturnsToList());
+}
 
 TEST_F(ShortJigsawTest, RepeatsThePictureThatArrivedWholeAndEnds) {
   ASSERT_TRUE(OpenGame("JigsawPuzzles", "Jigsaw_Animals"));
