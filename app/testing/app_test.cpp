@@ -14,6 +14,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/camera.h"
 #include "engine/core/screen.h"
+#include "engine/physics/collider2d.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -331,6 +332,27 @@ bool AppTest::Screenshot(const std::string& name) { return app().Screenshot(Scre
 void AppTest::ExpectNoMissingAssets() {
   auto missing = app().missingAssets();
   EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+engine::Vec3 UncoveredPoint(const std::vector<engine::Handle<engine::Object>>& stack, const engine::Object& target) {
+  auto at = std::find_if(stack.begin(), stack.end(), [&](const auto& o) { return o.Get() == &target; });
+  const std::vector<engine::Handle<engine::Object>> above(at == stack.end() ? at : at + 1, stack.end());
+  auto* own = target.GetComponent<engine::Collider2D>();
+  if (own) {
+    const engine::Rect b = own->bounds();
+    for (int gy = 1; gy < 16; ++gy)
+      for (int gx = 1; gx < 16; ++gx) {
+        const engine::Vec2 p{b.x + b.width * gx / 16, b.y + b.height * gy / 16};
+        if (!own->OverlapPoint(p)) continue;
+        const bool covered = std::any_of(above.begin(), above.end(), [&](const auto& o) {
+          auto* c = o ? o->template GetComponent<engine::Collider2D>() : nullptr;
+          return c && c->OverlapPoint(p);
+        });
+        if (!covered) return {p.x, p.y, 0};
+      }
+  }
+  ADD_FAILURE() << target.name() << " has no uncovered point";
+  return target.transform().position();
 }
 
 ::testing::AssertionResult InViewAndClearOfBack(engine::testing::HeadlessApp& app, engine::Object& obj) {

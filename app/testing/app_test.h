@@ -60,6 +60,11 @@ std::string LetterClip(const std::string& picture);
 // clear of the game host's back button, both on screen.
 ::testing::AssertionResult InViewAndClearOfBack(engine::testing::HeadlessApp& app, engine::Object& obj);
 
+// A point of `target`'s collider that no collider after it in `stack` covers, so that a tap
+// there reaches it (a region of a picture under the later regions); the target's own
+// position, with a test failure, when it has none.
+engine::Vec3 UncoveredPoint(const std::vector<engine::Handle<engine::Object>>& stack, const engine::Object& target);
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override;

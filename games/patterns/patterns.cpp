@@ -19,6 +19,7 @@ void RegisterPatternsTemplates() {
   RegisterBlockDesignOnCardsTemplates();
   RegisterBlockDesignWithoutLinesTemplates();
   RegisterJigsawPuzzleTemplates();
+  RegisterCopyLeftToRightTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -22,5 +22,6 @@ void RegisterMozaroTemplates();
 void RegisterBlockDesignOnCardsTemplates();
 void RegisterBlockDesignWithoutLinesTemplates();
 void RegisterJigsawPuzzleTemplates();
+void RegisterCopyLeftToRightTemplates();
 
 }  // namespace Zentaly::Games::Patterns

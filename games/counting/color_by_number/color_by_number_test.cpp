@@ -30,24 +30,7 @@ struct Case {
 class ColourByNumberTest : public Testing::AppTest, public ::testing::WithParamInterface<Case> {
  protected:
   // A point of the region that no region above it covers.
-  static engine::Vec3 TapPoint(Game& game, engine::Object& region) {
-    auto* own = region.GetComponent<engine::Collider2D>();
-    engine::Rect b = own->bounds();
-    const auto& regions = game.regions();
-    size_t index = 0;
-    while (index < regions.size() && regions[index].Get() != &region) ++index;
-    for (int gy = 1; gy < 12; ++gy)
-      for (int gx = 1; gx < 12; ++gx) {
-        engine::Vec2 p{b.x + b.width * gx / 12, b.y + b.height * gy / 12};
-        if (!own->OverlapPoint(p)) continue;
-        bool covered = false;
-        for (size_t k = index + 1; k < regions.size(); ++k)
-          covered = covered || regions[k]->GetComponent<engine::Collider2D>()->OverlapPoint(p);
-        if (!covered) return {p.x, p.y, 0};
-      }
-    ADD_FAILURE() << region.name() << " has no free point";
-    return region.transform().position();
-  }
+  static engine::Vec3 TapPoint(Game& game, engine::Object& region) { return Zentaly::Testing::UncoveredPoint(game.regions(), region); }
   void TapAt(engine::Vec3 at) {
     app().TapWorld(at);
     app().StepSeconds(0.15f);

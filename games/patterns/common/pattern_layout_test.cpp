@@ -12,7 +12,8 @@
 namespace Zentaly::Games::Patterns {
 namespace {
 
-// Every pattern list entry, at a squarer screen than the one its list is walked at.
+// Every pattern list entry, in whichever list it stands, at a squarer screen than the one its
+// list is walked at.
 struct LayoutCase {
   const char* gameName;
   const char* prefabName;
@@ -48,6 +49,7 @@ const LayoutCase kCases[] = {
     {"Jigsaw_Houses", "JigsawPuzzle_Houses", "JigsawPuzzles"},
     {"Jigsaw_UnderWater", "JigsawPuzzle_UnderWater", "JigsawPuzzles"},
     {"Jigsaw_Farm", "JigsawPuzzle_Farm", "JigsawPuzzles"},
+    {"CopyLeftToRight_Shapes", "CopyLeftToRight", "Coloring"},
 };
 
 // Long enough for every game's first level to stand: pieces dealt, trains and caterpillars
