@@ -20,6 +20,7 @@ void RegisterPatternsTemplates() {
   RegisterBlockDesignWithoutLinesTemplates();
   RegisterJigsawPuzzleTemplates();
   RegisterCopyLeftToRightTemplates();
+  RegisterCopyLeftToRightCopyTemplates();
 }
 
 }  // namespace Zentaly::Games::Patterns

@@ -23,5 +23,6 @@ void RegisterBlockDesignOnCardsTemplates();
 void RegisterBlockDesignWithoutLinesTemplates();
 void RegisterJigsawPuzzleTemplates();
 void RegisterCopyLeftToRightTemplates();
+void RegisterCopyLeftToRightCopyTemplates();
 
 }  // namespace Zentaly::Games::Patterns

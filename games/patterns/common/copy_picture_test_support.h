@@ -154,6 +154,7 @@ class CopyPictureTest : public Testing::AppTest {
 
       ColourPicture();
       EXPECT_EQ(game().left(), 0);
+      if (p == 0) Screenshot(std::string(e.screenshot) + "_coloured");
       EXPECT_TRUE(HeardCorrectSince(start)) << "praise for a finished picture";
       app().StepSeconds(0.3f);
       for (auto& s : game().swatches()) EXPECT_FALSE(s->activeSelf()) << "the tray goes once the picture is done";

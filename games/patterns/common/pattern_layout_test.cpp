@@ -50,6 +50,9 @@ const LayoutCase kCases[] = {
     {"Jigsaw_UnderWater", "JigsawPuzzle_UnderWater", "JigsawPuzzles"},
     {"Jigsaw_Farm", "JigsawPuzzle_Farm", "JigsawPuzzles"},
     {"CopyLeftToRight_Shapes", "CopyLeftToRight", "Coloring"},
+    {"CopyPattern1", "CopyLeftToRightCopy", "Coloring"},
+    {"CopyPattern2", "CopyLeftToRightCopy", "Coloring"},
+    {"CopyPattern3", "CopyLeftToRightCopy", "Coloring"},
 };
 
 // Long enough for every game's first level to stand: pieces dealt, trains and caterpillars
