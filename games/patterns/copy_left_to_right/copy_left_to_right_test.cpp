@@ -29,6 +29,13 @@ class CopyLeftToRightTest : public CopyPictureTest {
     return n;
   }
   float Y(const engine::Object& o) { return o.transform().position().y; }
+  // A tap whose report comes as soon as it can, 0.1 s after the press, and no later wait.
+  void QuickTap(engine::Vec2 at) {
+    app().Press(at);
+    app().Step(2);
+    app().Release(at);
+    app().StepSeconds(0.1f);
+  }
 };
 
 TEST_F(CopyLeftToRightTest, ColoursThreeShapePicturesFromItsListEntry) {
@@ -102,13 +109,7 @@ TEST_F(CopyLeftToRightTest, SwatchesRiseAndSinkWithThePicking) {
   EXPECT_NEAR(Y(a), row, 1e-3f);
   EXPECT_NEAR(Y(b), row + Game::PickRise, 1e-3f);
   // Picks in quick succession, each while the last one is still moving.
-  for (engine::Object* s : {&c, &a, &b, &c, &a, &c}) {
-    const engine::Vec2 at = app().ScreenPointOf(*s);
-    app().Press(at);
-    app().Step(2);
-    app().Release(at);
-    app().StepSeconds(0.1f);  // the tap is taken 0.1 s after the press
-  }
+  for (engine::Object* s : {&c, &a, &b, &c, &a, &c}) QuickTap(app().ScreenPointOf(*s));
   app().StepSeconds(0.4f);
   EXPECT_EQ(game().selected(), &c);
   EXPECT_NEAR(Y(c), row + Game::PickRise, 1e-3f);
@@ -126,6 +127,29 @@ TEST_F(CopyLeftToRightTest, SwatchesRiseAndSinkWithThePicking) {
   EXPECT_GT(game().left(), 0);
   EXPECT_LT(Y(c), row - 1.0f) << "the used-up swatch sinks";
   EXPECT_TRUE(c.activeSelf());
+}
+
+// The last swatch of a picture sinks as its last region fills; a swatch tapped meanwhile
+// neither stops the sink nor keeps the picture from ending.
+TEST_F(CopyLeftToRightTest, APickWhileTheLastSwatchSinksStillEndsThePicture) {
+  OpenFirstPicture();
+  auto swatches = game().swatches();
+  for (auto& s : swatches) {
+    Tap(*s);
+    app().StepSeconds(0.3f);
+    for (auto& r : std::vector<engine::Handle<engine::Object>>(game().regions())) {
+      if (Game::Label(*r) != Game::Label(*s)) continue;
+      if (game().left() > 1) {
+        TapAt(FreePoint(*r));
+        continue;
+      }
+      QuickTap(app().WorldToScreen(FreePoint(*r)));
+      ASSERT_EQ(game().left(), 0);
+      QuickTap(app().ScreenPointOf(*swatches.front()));
+    }
+  }
+  EXPECT_TRUE(app().RunUntil([&] { return !swatches.front()->activeSelf(); }, 1)) << "the tray goes";
+  EXPECT_TRUE(WaitForPicture(1)) << "the next picture comes";
 }
 
 }  // namespace
