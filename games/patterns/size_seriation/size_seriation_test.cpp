@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/testing/app_test.h"
+#include "app/testing/catalogue_copy.h"
 #include "core/prefs/app_constants.h"
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -182,6 +185,68 @@ TEST_F(SizeSeriationTest, EveryPieceStaysInsideASquarerView) {
   for (auto& o : game().Options()) EXPECT_TRUE(Testing::InViewAndClearOfBack(app(), *o)) << o->name();
   Screenshot("size_seriation_1440x1080");
   engine::Screen::SetSize(1920, 1080);
+}
+
+// A catalogue that holds only `kept` of the toys.
+class ShortToysTest : public SizeSeriationTest {
+ protected:
+  std::string CatalogueDir() override {
+    copy_ = std::make_unique<Testing::CatalogueCopy>(
+        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
+        [this](const std::string& id) {
+          return id.rfind("AllImages/toys_", 0) == 0 && !kept.contains(id.substr(sizeof("AllImages/") - 1));
+        });
+    return copy_->dir();
+  }
+  std::set<std::string> kept = {"toys_cards_1_#_#_play", "toys_doll_1_#_#_play"};
+  std::unique_ptr<Testing::CatalogueCopy> copy_;
+};
+
+// At most two toys arrive where each level asks for three (which of the toy names a game
+// asks for is random, so one or both of the two): every level plays those in its rows, the
+// other places of each row stay hidden and empty, and the game is still won.
+TEST_F(ShortToysTest, PlaysTheToysThatArrived) {
+  ASSERT_TRUE(OpenGame("SequencingAndPatterns", kEntry, kPrefab));
+  ASSERT_TRUE(app().RunUntil([&] { return app().FindComponent<Game>() != nullptr; }, 5));
+  if (!WaitForDeal(0)) {
+    // Neither kept toy was among the names asked for: nothing to sort, back to the list.
+    ASSERT_TRUE(ReturnsToList());
+    return;
+  }
+  std::set<std::string> arrived;
+  for (auto& s : game().Slots())
+    if (Shown(*s)) arrived.insert(NameOf(*s));
+  ASSERT_FALSE(arrived.empty());
+  for (const auto& toy : arrived) EXPECT_TRUE(kept.contains(toy)) << toy;
+  const int perLevel = static_cast<int>(arrived.size());
+  int deal = 0;
+  for (int level = 0; level < Game::RepeatTimes; ++level) {
+    for (int d = 0; d < perLevel; ++d, ++deal) {
+      ASSERT_TRUE(WaitForDeal(deal)) << "level " << level << " deal " << deal;
+      ASSERT_EQ(ShownOptions().size(), 3u) << "one toy at its three sizes";
+      if (d == 0) {
+        int shown = 0;
+        for (auto& s : game().Slots()) shown += Shown(*s) ? 1 : 0;
+        EXPECT_EQ(shown, 3 * perLevel) << "the toys that arrived, in each of the three rows";
+      }
+      PlaceDeal();
+    }
+  }
+  ASSERT_TRUE(app().RunUntil([&] { return VictoryShown(); }, 4));
+  EXPECT_EQ(TimesHeard(kInstruction), 3 * perLevel);
+  ASSERT_TRUE(ReturnsToList());
+}
+
+class NoToysTest : public ShortToysTest {
+ protected:
+  NoToysTest() { kept.clear(); }
+};
+
+// With no toys at all there is nothing to sort: the child is back at the list.
+TEST_F(NoToysTest, LeavesWithoutToys) {
+  ASSERT_TRUE(OpenGame("SequencingAndPatterns", kEntry, kPrefab));
+  ASSERT_TRUE(ReturnsToList());
+  EXPECT_EQ(TimesHeard(kInstruction), 0);
 }
 
 }  // namespace
