@@ -40,7 +40,8 @@ class AnimatorSystem {
       if (Animator* a = h.Get())
         if (a->isActiveAndEnabled()) {
           a->Tick(dt);
-          engine_.RequestFrame();  // a state's clip plays on (idle loops too)
+          // A clip that plays on (idle loops too) needs the next frame; an ended one does not.
+          if (h && !h->settled()) engine_.RequestFrame();
         }
     std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });
   }
@@ -82,6 +83,7 @@ void Animator::Awake() {
   time_ = 0;
   enteredFrame_ = Engine::Current().frameCount();
   AnimatorSystem::Get().Add(*this);
+  Wake();
 }
 
 void Animator::OnDisable() {
@@ -104,18 +106,39 @@ void Animator::Play(std::string_view name, float normalizedTime) {
   // Entered at this moment of the frame: the clip starts counting from the next frame.
   if (Engine* e = Engine::TryCurrent()) enteredFrame_ = e->frameCount();
   Apply();
+  Wake();
 }
 
 void Animator::SetTrigger(std::string_view name) {
   if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.emplace_back(name);
+  Wake();
 }
 void Animator::ResetTrigger(std::string_view name) { std::erase(triggers_, std::string(name)); }
-void Animator::SetBool(std::string_view name, bool value) { bools_[std::string(name)] = value; }
+void Animator::SetBool(std::string_view name, bool value) {
+  bools_[std::string(name)] = value;
+  Wake();
+}
 bool Animator::GetBool(std::string_view name) const {
   auto it = bools_.find(name);
   return it != bools_.end() && it->second;
 }
-void Animator::SetInteger(std::string_view name, int value) { ints_[std::string(name)] = value; }
+void Animator::SetInteger(std::string_view name, int value) {
+  ints_[std::string(name)] = value;
+  Wake();
+}
+
+void Animator::Wake() {
+  if (Engine* e = Engine::TryCurrent()) e->RequestFrame();
+}
+
+bool Animator::settled() const {
+  if (!state_ || !playing_ || state_->loop || pendingStart_) return false;
+  if (state_->length > 0 && time_ < state_->length) return false;
+  for (const auto& t : playing_->transitions)
+    if ((t.from.empty() || t.from == state_->name) && t.exitTime && normalizedTime() + kEpsilon < *t.exitTime)
+      return false;
+  return PickTransition() == nullptr;
+}
 int Animator::GetInteger(std::string_view name) const {
   auto it = ints_.find(name);
   return it == ints_.end() ? 0 : it->second;

@@ -47,6 +47,10 @@ class Animator : public Clonable<Animator> {
 
   // Advances by `dt` (the animator service calls it every frame).
   void Tick(float dt);
+  // Whether playing on would change nothing: a clip that does not loop has ended, and no
+  // transition waits for an exit time or can be taken now. A settled animator lets the app
+  // sleep; playing a state or setting a parameter wakes it.
+  bool settled() const;
 
  protected:
   void Awake() override;
@@ -60,6 +64,7 @@ class Animator : public Clonable<Animator> {
   // the state or destroyed the animator.
   bool FireEvents(double from, double to, bool includeFrom);
   void Apply();
+  void Wake();  // asks the engine for the next frame
   void Warn(size_t track, const std::string& why);
 
   const AnimationState* state_ = nullptr;

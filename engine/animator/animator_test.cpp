@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,37 @@ TEST_F(AnimatorTest, TriggersSwitchStatesAndExitTimeReturns) {
   EXPECT_TRUE(animator.IsInState("SceneExit"));
   EXPECT_EQ(listener.Count("DisableTouch"), 1);
   EXPECT_EQ(listener.Count("OnPreAnimComplete"), 1);  // once, although the clip stays at its end
+}
+
+// A clip that plays on keeps the frames coming; one that has ended lets the app sleep until a
+// state is played or a parameter set.
+TEST_F(AnimatorTest, OnlyAClipThatPlaysOnAsksForFrames) {
+  auto awake = [&] { return engine.NextDueTime() <= engine.time(); };
+  Run(2.0);
+  EXPECT_TRUE(awake()) << "the idle loop";
+  animator.SetTrigger("Click");
+  engine.Step(dt);
+  ASSERT_TRUE(animator.IsInState("Click"));
+  Run(0.4);
+  EXPECT_TRUE(awake()) << "the click has its end to reach and its way back to Idle";
+  Run(0.2);
+  EXPECT_TRUE(animator.IsInState("Idle"));
+  animator.SetTrigger("Exit");
+  engine.Step(dt);
+  ASSERT_TRUE(animator.IsInState("SceneExit"));
+  Run(0.9);
+  EXPECT_TRUE(awake()) << "the exit is still playing";
+  Run(0.2);
+  EXPECT_FALSE(awake()) << "the exit has ended and nothing leads on from it";
+  EXPECT_EQ(engine.NextDueTime(), std::numeric_limits<double>::infinity());
+  animator.Play("Idle");
+  EXPECT_TRUE(awake()) << "a state played";
+  Run(0.1);
+  animator.SetTrigger("Exit");
+  Run(1.2);
+  ASSERT_FALSE(awake());
+  animator.SetBool("Anything", true);
+  EXPECT_TRUE(awake()) << "a parameter set";
 }
 
 TEST_F(AnimatorTest, AnEventMayPlayAnotherState) {

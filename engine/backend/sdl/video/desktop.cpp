@@ -361,12 +361,15 @@ double MinFrameSeconds(const FramePacing& p) {
   const int fps = p.targetFrameRate > 0 ? std::min(p.targetFrameRate, p.refresh) : p.refresh;
   const double frame = 1.0 / std::max(1, fps);
   constexpr double kSlowPixelsPerSecond = 120;  // a 384 px card crosses the screen in 16 s
+  constexpr double kCreepPixelsPerSecond = 40;  // a 5% pulse of a card over a second
   constexpr double kAfterInput = 1.0;           // the answer to a touch plays at full rate
-  constexpr double kAmbientFrame = 1.0 / 30.0;
+  constexpr double kAmbientFrame = 1.0 / 30.0, kCreepFrame = 1.0 / 15.0;
   const bool slow =
       p.changed && std::isfinite(p.motion) && p.delta > 0 && p.motion / p.delta < kSlowPixelsPerSecond;
-  if (slow && !p.pointerHeld && p.sinceInput >= kAfterInput) return std::max(frame, kAmbientFrame);
-  return frame;
+  if (!slow || p.pointerHeld || p.sinceInput < kAfterInput) return frame;
+  // A fade or tint does not move (motion 0) and keeps the half rate: its steps show in colour.
+  const bool creeping = p.motion > 0 && p.motion / p.delta < kCreepPixelsPerSecond;
+  return std::max(frame, creeping ? kCreepFrame : kAmbientFrame);
 }
 
 // A touch, a click, a key: what the child does (the system's own events do not count).

@@ -48,10 +48,11 @@ struct FramePacing {
   bool pointerHeld = false;
 };
 // The shortest time between two frames: one frame of the display or of the app, whichever
-// is longer. Slow changes that nobody is touching (a hint's pulse, a bobbing character, a
-// fade) are drawn at half the rate: steps of a few pixels at 30 Hz look as smooth there,
-// and each costs the rasterising of its whole region. Anything fast, new draws, a finger
-// on the screen or input in the last second keep the full rate.
+// is longer. Slow changes that nobody is touching (a bobbing character, a fade) are drawn
+// at half the rate: steps of a few pixels at 30 Hz look as smooth there, and each costs the
+// rasterising of its whole region. A creeping move (a hint's gentle pulse, under a pixel a
+// frame at 60 Hz) is drawn at a quarter. Anything fast, new draws, a finger on the screen or
+// input in the last second keep the full rate.
 double MinFrameSeconds(const FramePacing& pacing);
 
 // Opens the window and runs the frame loop: events into Input, Screen size from the

@@ -210,7 +210,7 @@ TEST_F(HeadlessTest, TextMeshDrawsCentredOnItsObject) {
   EXPECT_EQ(red, 0);
 }
 
-TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtHalfRate) {
+TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtALowerRate) {
   const double inf = std::numeric_limits<double>::infinity();
   struct Case {
     const char* what;
@@ -230,6 +230,8 @@ TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtHalfRate) {
   };
   const Case cases[] = {
       {"a pulse, a second after the last touch", pacing(true, 1.0f, 1.0), 1.0 / 30},
+      {"a gentle pulse creeping under a pixel a frame", pacing(true, 0.5f, 1.0), 1.0 / 15},
+      {"the gentle pulse under a held finger", pacing(true, 0.5f, 5.0, true), 1.0 / 60},
       {"a fade", pacing(true, 0.0f, 5.0), 1.0 / 30},
       {"the same pulse just after a touch", pacing(true, 1.0f, 0.2), 1.0 / 60},
       {"the same pulse under a held finger", pacing(true, 1.0f, 5.0, true), 1.0 / 60},
