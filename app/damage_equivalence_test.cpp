@@ -92,7 +92,7 @@ class DamageEquivalenceTest : public ::testing::Test {
   int saved_ = 0;
 };
 
-TEST_F(DamageEquivalenceTest, ShellScreensAndEveryListedGameDrawTheSameWithDamageTracking) {
+TEST_F(DamageEquivalenceTest, ShellScreensDrawTheSameWithDamageTracking) {
   ASSERT_TRUE(Ready(ZentalyScenes::MainScene)) << "the splash leads to the main screen";
   ExpectSamePixels("splash");
   // A still main screen draws nothing.
@@ -110,14 +110,25 @@ TEST_F(DamageEquivalenceTest, ShellScreensAndEveryListedGameDrawTheSameWithDamag
     app().StepSeconds(1);
     ExpectSamePixels(Zentaly::SceneManagement::SceneName(screen));
   }
+}
 
+// The games are played in a few groups at once: one after another they take long under the
+// sanitizers.
+constexpr int kGameGroups = 4;
+
+class DamageEquivalenceGamesTest : public DamageEquivalenceTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DamageEquivalenceGamesTest, EveryListedGameDrawsTheSameWithDamageTracking) {
+  ASSERT_TRUE(Ready(ZentalyScenes::MainScene)) << "the splash leads to the main screen";
   // One game of each kind the lists name: templates that differ only in their pictures
-  // ("DragToSpot_Fish", "DragToSpot_Toys") count as one kind.
+  // ("DragToSpot_Fish", "DragToSpot_Toys") count as one kind. Every group takes every
+  // kGameGroups-th kind.
   std::set<std::string> seen;
   std::vector<Zentaly::GameButtonInfo> games;
   for (auto& g : zentaly::ListedGames(1000)) {
     std::string kind = g.prefabName.substr(g.prefabName.rfind('/') + 1);
-    if (seen.insert(kind.substr(0, kind.find('_'))).second) games.push_back(g);
+    if (seen.insert(kind.substr(0, kind.find('_'))).second && static_cast<int>(seen.size()) % kGameGroups == GetParam())
+      games.push_back(g);
   }
   ASSERT_FALSE(games.empty());
   using namespace Zentaly;
@@ -146,5 +157,7 @@ TEST_F(DamageEquivalenceTest, ShellScreensAndEveryListedGameDrawTheSameWithDamag
   RecordProperty("partial", device_->partialFrames());
   RecordProperty("still", device_->stillFrames());
 }
+
+INSTANTIATE_TEST_SUITE_P(Groups, DamageEquivalenceGamesTest, ::testing::Range(0, kGameGroups));
 
 }  // namespace
