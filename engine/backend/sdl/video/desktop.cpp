@@ -410,8 +410,8 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   }
   // A full-screen request waits for the window manager's answer, a tenth of a second where
   // there is none (a kiosk, a virtual display). So a full-screen window opens borderless at
-  // the display's size, which covers the display already, and asks to be full screen once
-  // its first frame is shown.
+  // the display's size, which covers the display already, and asks to be full screen at the
+  // first still moment, where the wait stalls nothing that moves.
   Uint32 flags = SDL_WINDOW_RESIZABLE | (options.fullscreen ? SDL_WINDOW_BORDERLESS : 0);
   int width = options.width, height = options.height;
   SDL_DisplayMode desktopMode;
@@ -469,7 +469,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   auto seconds = [&](Uint64 a, Uint64 b) { return static_cast<double>(b - a) / static_cast<double>(freq); };
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
-  bool firstShown = false;
+  bool firstShown = false, fullscreenDue = options.fullscreen;
   std::string sceneShown;
   int trimmedScene = -1;
   double trimDue = std::numeric_limits<double>::infinity(), lastTrim = 0;
@@ -527,7 +527,6 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
         std::fflush(stdout);
       }
       if (options.onFirstPresent) options.onFirstPresent();
-      if (options.fullscreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
     if (timings) {
       if (engine.activeScene().name() != sceneShown) {
@@ -559,6 +558,12 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     if (!still) continue;
     double wait = engine.NextDueTime() - engine.time();
     if (wait <= minFrame) continue;
+    constexpr double kFullscreenWait = 0.1;
+    if (fullscreenDue && firstShown && wait - minFrame >= kFullscreenWait) {
+      fullscreenDue = false;
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      continue;
+    }
     // Bounded, so work that no subsystem announced is still looked at now and then.
     constexpr double kMaxSleep = 0.5;
     int ms = static_cast<int>(std::min(wait - minFrame, kMaxSleep) * 1000.0);
