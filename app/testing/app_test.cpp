@@ -275,6 +275,18 @@ bool AppTest::LeaveByBack() {
   return ReturnsToList();
 }
 
+bool AppTest::LeaveByBackAndStayQuiet(const std::string& voice, float seconds) {
+  const size_t mark = Played().size();
+  if (!LeaveByBack()) return false;
+  app().StepSeconds(seconds);
+  for (const auto& clip : PlayedSince(mark)) {
+    EXPECT_EQ(clip.find(voice), std::string::npos) << clip << " was said after back";
+    EXPECT_FALSE(IsCompletionClip(clip)) << clip;
+  }
+  EXPECT_FALSE(VictoryShown());
+  return true;
+}
+
 std::vector<std::string> AppTest::Played() { return app().audio().PlayedClips(); }
 
 std::vector<std::string> AppTest::PlayedSince(size_t mark) {

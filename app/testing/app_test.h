@@ -108,6 +108,10 @@ class AppTest : public ::testing::Test {
   bool ReturnsToList(float seconds = 15);
   // Leaves the game by the back key and waits for the list.
   bool LeaveByBack();
+  // Leaves by the back key, then for `seconds` expects nothing more said in the game's
+  // `voice` (clips ending in it), no completion praise and no victory: a story stopped by
+  // back stays stopped.
+  bool LeaveByBackAndStayQuiet(const std::string& voice, float seconds = 12.0f);
 
   // --- what the child hears and sees ---
   std::vector<std::string> Played();

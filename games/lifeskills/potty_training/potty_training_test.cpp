@@ -168,14 +168,7 @@ TEST_F(PottyTrainingTest, TenStepsFromPantsDownToTheFlushToVictoryAndBackToTheLi
 TEST_F(PottyTrainingTest, BackMidStoryPlaysAndCelebratesNothingMore) {
   PlayToTheSeat();
   if (HasFatalFailure()) return;
-  size_t mark = Played().size();
-  ASSERT_TRUE(LeaveByBack());
-  app().StepSeconds(12.0f);
-  for (const auto& clip : PlayedSince(mark)) {
-    EXPECT_EQ(clip.find("_Tivra"), std::string::npos) << clip << " was said after back";
-    EXPECT_FALSE(IsCompletionClip(clip)) << clip;
-  }
-  EXPECT_FALSE(VictoryShown());
+  ASSERT_TRUE(LeaveByBackAndStayQuiet("_Tivra"));
   ExpectNoMissingAssets();
 }
 

@@ -173,14 +173,7 @@ TEST_F(WearingShoesTest, BackMidStoryPlaysAndCelebratesNothingMore) {
     if (HasFatalFailure()) return;
     WaitOpen(g->LeftShoe);
     TapOn(g->LeftShoe);
-    size_t mark = Played().size();
-    ASSERT_TRUE(LeaveByBack());
-    app().StepSeconds(12.0f);
-    for (const auto& clip : PlayedSince(mark)) {
-      EXPECT_EQ(clip.find("_Tivra"), std::string::npos) << clip << " was said after back";
-      EXPECT_FALSE(IsCompletionClip(clip)) << clip;
-    }
-    EXPECT_FALSE(VictoryShown());
+    ASSERT_TRUE(LeaveByBackAndStayQuiet("_Tivra"));
   }
   {
     ASSERT_TRUE(OpenFromList("WearingShoesAndLacing"));
