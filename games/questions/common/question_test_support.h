@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/testing/app_test.h"
-#include "app/testing/catalogue_copy.h"
+#include "app/testing/dropped_pictures_test.h"
 
 namespace Zentaly::Games::Questions {
 
@@ -26,17 +26,5 @@ inline bool InOrder(const std::vector<std::string>& played, const std::vector<st
   return true;
 }
 
-// The app on the built catalogue without the pictures `Dropped` names.
-class DroppedPicturesTest : public Testing::AppTest {
- protected:
-  virtual bool Dropped(const std::string& id) const = 0;
-  std::string CatalogueDir() override {
-    copy_ = std::make_unique<Testing::CatalogueCopy>(
-        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
-        [this](const std::string& id) { return Dropped(id); });
-    return copy_->dir();
-  }
-  std::unique_ptr<Testing::CatalogueCopy> copy_;
-};
 
 }  // namespace Zentaly::Games::Questions

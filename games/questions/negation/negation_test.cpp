@@ -175,7 +175,7 @@ void PrintTo(const Short& s, std::ostream* os) { *os << s.gameName; }
 
 bool Starts(const std::string& id, const char* prefix) { return id.rfind(prefix, 0) == 0; }
 
-class NegationShortTest : public DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
+class NegationShortTest : public Testing::DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
  protected:
   bool Dropped(const std::string& id) const override { return GetParam().dropped(id); }
 };

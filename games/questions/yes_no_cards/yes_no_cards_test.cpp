@@ -230,7 +230,7 @@ struct Short {
 };
 void PrintTo(const Short& s, std::ostream* os) { *os << s.gameName; }
 
-class YesNoCardsShortTest : public DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
+class YesNoCardsShortTest : public Testing::DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
  protected:
   bool Dropped(const std::string& id) const override {
     return id.rfind(std::string("AllImages/") + GetParam().dropPrefix, 0) == 0;

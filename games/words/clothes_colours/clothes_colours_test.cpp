@@ -8,7 +8,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/words/clothes_colours/c47_adjectives.h"
-#include "games/words/common/dropped_pictures_test.h"
+#include "app/testing/dropped_pictures_test.h"
 
 namespace Zentaly::Games::Words {
 namespace {
@@ -100,7 +100,7 @@ TEST_F(ClothesColoursTest, LeavesByBackMidLevel) {
 }
 
 // A pair with a picture missing is left out; the others play to the victory.
-class ClothesColoursShortTest : public DroppedPicturesTest {
+class ClothesColoursShortTest : public Testing::DroppedPicturesTest {
  protected:
   bool Dropped(const std::string& id) const override {
     return id == "AllImages/clothes_shirt_2_#_#_wear" || id == "AllImages/clothes_socks_1_#_#_wear";

@@ -10,7 +10,7 @@
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "games/words/colour_scenes/game_script.h"
-#include "games/words/common/dropped_pictures_test.h"
+#include "app/testing/dropped_pictures_test.h"
 
 namespace Zentaly::Games::Words {
 namespace {
@@ -192,7 +192,7 @@ struct Short {
 };
 void PrintTo(const Short& c, std::ostream* os) { *os << c.gameName; }
 
-class ColourSceneShortTest : public DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
+class ColourSceneShortTest : public Testing::DroppedPicturesTest, public ::testing::WithParamInterface<Short> {
  protected:
   bool Dropped(const std::string& id) const override { return GetParam().dropped(id); }
 };

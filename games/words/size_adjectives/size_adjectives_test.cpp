@@ -5,7 +5,7 @@
 #include <set>
 
 #include "app/testing/app_test.h"
-#include "app/testing/catalogue_copy.h"
+#include "app/testing/dropped_pictures_test.h"
 #include "core/game_host/game_counter.h"
 #include "engine/animator/animator.h"
 #include "engine/render/sprite.h"
@@ -218,17 +218,7 @@ namespace Zentaly::Games::Adjectives {
 namespace {
 
 // The catalogue without some adjective pictures.
-class AdjectivesShortTest : public Testing::AppTest {
- protected:
-  virtual bool Dropped(const std::string& id) const = 0;
-  std::string CatalogueDir() override {
-    copy_ = std::make_unique<Testing::CatalogueCopy>(
-        std::map<std::string, std::string>{}, std::map<std::string, Testing::CatalogueCopy::Added>{},
-        [this](const std::string& id) { return Dropped(id); });
-    return copy_->dir();
-  }
-  std::unique_ptr<Testing::CatalogueCopy> copy_;
-};
+using AdjectivesShortTest = Testing::DroppedPicturesTest;
 
 // One picture of each sports object: the distractors show that picture too, at their own
 // sizes, and every level is still played.

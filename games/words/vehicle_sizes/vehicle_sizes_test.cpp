@@ -5,7 +5,7 @@
 #include "app/testing/app_test.h"
 #include "engine/core/screen.h"
 #include "engine/render/sprite_renderer.h"
-#include "games/words/common/dropped_pictures_test.h"
+#include "app/testing/dropped_pictures_test.h"
 #include "games/words/vehicle_sizes/game_script_v.h"
 
 namespace Zentaly::Games::Words {
@@ -125,7 +125,7 @@ TEST_F(VehicleSizesTest, FitsAFourThreeViewAndLeavesByBackMidLevel) {
 }
 
 // Without any vehicle picture there is no level: back to the list.
-class VehicleSizesShortTest : public DroppedPicturesTest {
+class VehicleSizesShortTest : public Testing::DroppedPicturesTest {
  protected:
   bool Dropped(const std::string& id) const override { return id.rfind("AllImages/vehicles", 0) == 0; }
 };
