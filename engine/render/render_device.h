@@ -39,6 +39,7 @@ class RenderDevice {
   // Starts a frame of the given size, cleared to `clear`; clip stack and mask are reset.
   virtual void BeginFrame(int width, int height, Color clear) = 0;
   // Triangles as index triples into `vertices`; a null texture draws plain vertex colour.
+  // The texture must live until EndFrame.
   virtual void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
                              std::span<const uint32_t> indices, BlendMode blend = BlendMode::Alpha) = 0;
   // Clip rectangles in screen pixels; each push intersects with the current one.

@@ -515,6 +515,35 @@ TEST_F(RenderTest, FastSpansDrawTheSamePixelsAsThePlainOnes) {
     }
 }
 
+// Large pictures are converted side by side when the frame ends; the frame must look as
+// if each had been converted when it was drawn, also after a frame that never ended.
+TEST(SoftwareDeviceTest, PicturesConvertedAtTheFrameEndDrawAsIfConvertedAtOnce) {
+  SoftwareDevice serial(200, 100, 1), parallel(200, 100, 3);
+  auto big = SoftPicture(300, 5, FilterMode::Bilinear)->texture;
+  auto other = SoftPicture(160, 6, FilterMode::Point)->texture;
+  auto small = SoftPicture(20, 7, FilterMode::Bilinear)->texture;
+  auto frame = [&](SoftwareDevice& d, bool abandonFirst) {
+    if (abandonFirst) {
+      d.BeginFrame(200, 100, Color::Black());
+      d.DrawRect(big.get(), Rect(10, 10, 120, 80), Color::White());
+    }
+    d.BeginFrame(200, 100, Color::Black());
+    d.DrawRect(big.get(), Rect(0, 0, 150, 100), Color::White());  // shrunk: a smaller level
+    d.DrawRect(other.get(), Rect(90, 20, 100, 70), Color(1, 1, 1, 0.7f));
+    d.DrawRect(small.get(), Rect(40, 30, 60, 60), Color::White());
+    d.DrawRect(big.get(), Rect(120, 0, 300, 300), Color(1, 1, 1, 0.5f));  // drawn twice
+    d.EndFrame();
+    std::vector<uint8_t> px;
+    int w, h;
+    EXPECT_TRUE(d.ReadPixels(px, w, h));
+    return px;
+  };
+  auto expected = frame(serial, false);
+  EXPECT_EQ(frame(parallel, true), expected);
+  parallel.InvalidateAll();
+  EXPECT_EQ(frame(parallel, false), expected);
+}
+
 TEST_F(RenderTest, BrokenTransformsAndCamerasDrawSafely) {
   auto& sr = Square(kRed);
   const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();

@@ -628,6 +628,11 @@ void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
     invalidated_ = true;
   }
   clear_ = clear;
+  // A frame begun again before it ended leaves pictures unconverted: they are made anew
+  // when next drawn (their textures may be gone).
+  for (const Unconverted& u : unconverted_)
+    std::erase_if(cache_, [&](const auto& kv) { return kv.second == u.entry; });
+  unconverted_.clear();
   cmds_.clear();
   verts_.clear();
   idx_.clear();
@@ -640,29 +645,68 @@ void SoftwareDevice::BeginFrame(int width, int height, Color clear) {
     it = it->second->lastFrame + 300 < frameNo_ ? cache_.erase(it) : std::next(it);
 }
 
+void SoftwareDevice::Convert(TexEntry& e, const Texture& t) {
+  TexLevel l0;
+  l0.w = std::max(1, t.width());
+  l0.h = std::max(1, t.height());
+  l0.px.assign(static_cast<size_t>(l0.w) * l0.h, 0);
+  const auto& src = t.pixels();
+  for (size_t i = 0; i < l0.px.size() && i * 4 + 3 < src.size(); ++i) l0.px[i] = Premultiply(&src[i * 4]);
+  e.levels.push_back(std::move(l0));
+  // Smaller levels keep pictures drawn small from sparkling; a texture that keeps
+  // changing (video) skips them, it is drawn near its own size.
+  if (t.version() <= 3)
+    while (e.levels.back().w > 8 && e.levels.back().h > 8) e.levels.push_back(HalfLevel(e.levels.back()));
+  for (auto& l : e.levels) RowExtents(l);
+}
+
+void SoftwareDevice::PrepareAhead(Texture& texture) {
+  if (texture.width() <= 0 || texture.height() <= 0) return;
+  auto e = std::make_shared<TexEntry>();
+  e->version = texture.version();
+  Convert(*e, texture);
+  texture.SetDrawingCopy(std::move(e));
+}
+
 std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Texture& t) {
   auto& slot = cache_[t.id()];
   if (!slot || slot->version != t.version()) {
+    if (auto ahead = std::static_pointer_cast<TexEntry>(t.TakeDrawingCopy())) {
+      ahead->bilinear = t.filterMode == FilterMode::Bilinear;
+      ahead->lastFrame = frameNo_;
+      slot = std::move(ahead);
+      return slot;
+    }
     auto e = std::make_shared<TexEntry>();
     e->version = t.version();
     e->bilinear = t.filterMode == FilterMode::Bilinear;
-    TexLevel l0;
-    l0.w = std::max(1, t.width());
-    l0.h = std::max(1, t.height());
-    l0.px.assign(static_cast<size_t>(l0.w) * l0.h, 0);
-    const auto& src = t.pixels();
-    for (size_t i = 0; i < l0.px.size() && i * 4 + 3 < src.size(); ++i) l0.px[i] = Premultiply(&src[i * 4]);
-    e->levels.push_back(std::move(l0));
-    // Smaller levels keep pictures drawn small from sparkling; a texture that keeps
-    // changing (video) skips them, it is drawn near its own size.
-    if (t.version() <= 3)
-      while (e->levels.back().w > 8 && e->levels.back().h > 8)
-        e->levels.push_back(HalfLevel(e->levels.back()));
-    for (auto& l : e->levels) RowExtents(l);
+    // Converting the pictures of a screen just opened is most of its first frame: large
+    // pictures that do not change wait for EndFrame, where they are converted side by
+    // side. A changing one (video) is converted now, from the pixels of this draw.
+    constexpr long kDeferredTexels = 128 * 128;
+    if (!workers_.empty() && t.version() <= 3 && static_cast<long>(t.width()) * t.height() >= kDeferredTexels)
+      unconverted_.push_back({e, &t});
+    else
+      Convert(*e, t);
     slot = std::move(e);
   }
   slot->lastFrame = frameNo_;
   return slot;
+}
+
+void SoftwareDevice::ConvertWaiting() {
+  if (unconverted_.empty()) return;
+  // The largest first, so that one big picture does not finish alone at the end.
+  std::sort(unconverted_.begin(), unconverted_.end(), [](const Unconverted& a, const Unconverted& b) {
+    return static_cast<long>(a.texture->width()) * a.texture->height() >
+           static_cast<long>(b.texture->width()) * b.texture->height();
+  });
+  std::function<void(int)> job = [&](int i) {
+    const Unconverted& u = unconverted_[static_cast<size_t>(i)];
+    Convert(*u.entry, *u.texture);
+  };
+  RunParallel(static_cast<int>(unconverted_.size()), job);
+  unconverted_.clear();
 }
 
 void SoftwareDevice::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -767,6 +811,7 @@ void SoftwareDevice::ClearMask() {
 void SoftwareDevice::EndFrame() {
   if (!inFrame_) return;
   inFrame_ = false;
+  ConvertWaiting();
   // Without masks, draws are applied nearest first, each beneath what is already there, so
   // pixels that nearer opaque pictures cover are never shaded again (pictures overlap a
   // lot in busy scenes). Masks need the order they were given in.

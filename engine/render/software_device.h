@@ -40,6 +40,9 @@ class SoftwareDevice : public RenderDevice {
   void ClearMask() override;
   void EndFrame() override;
 
+  // Converts a picture as its first draw would, for a loading thread to do ahead of it.
+  static void PrepareAhead(Texture& texture);
+
   int width() const override { return width_; }
   int height() const override { return height_; }
   bool ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) const override;
@@ -114,6 +117,8 @@ class SoftwareDevice : public RenderDevice {
   void ComputeDamage();
   void AddDamage(IRect r);
   std::shared_ptr<const TexEntry> Entry(const Texture& t);
+  static void Convert(TexEntry& e, const Texture& t);
+  void ConvertWaiting();
   // Rasterises rows [y0, y1) between columns [x0, x1) from the cleared background up.
   void RunBand(int y0, int y1, int x0, int x1);
   static void CompositeOver(uint32_t* row, int count, uint32_t opaque);
@@ -156,6 +161,12 @@ class SoftwareDevice : public RenderDevice {
   MaskMode mask_mode_ = MaskMode::None;
   uint8_t cutoff_ = 25;
   std::unordered_map<uint64_t, std::shared_ptr<TexEntry>> cache_;
+  // Entries made this frame whose pictures EndFrame converts (a drawn texture lives until then).
+  struct Unconverted {
+    std::shared_ptr<TexEntry> entry;
+    const Texture* texture;
+  };
+  std::vector<Unconverted> unconverted_;
 
   // Worker pool for the bands.
   std::vector<std::thread> workers_;

@@ -49,6 +49,18 @@ class Texture {
   uint8_t* mutablePixels() { return pixels_.data(); }
   void MarkChanged() { ++version_; }
 
+  // What a device makes of this picture at its first draw, made ahead by a loading
+  // thread; the device takes it then, and it is dropped if the picture changed since.
+  void SetDrawingCopy(std::shared_ptr<void> copy) {
+    drawingCopy_ = std::move(copy);
+    drawingCopyVersion_ = version_;
+  }
+  std::shared_ptr<void> TakeDrawingCopy() const {
+    auto copy = std::move(drawingCopy_);
+    drawingCopy_.reset();
+    return drawingCopyVersion_ == version_ ? copy : nullptr;
+  }
+
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
 
@@ -60,6 +72,8 @@ class Texture {
   std::string name_;
   uint64_t id_;
   uint64_t version_ = 1;
+  mutable std::shared_ptr<void> drawingCopy_;
+  uint64_t drawingCopyVersion_ = 0;
 };
 
 }  // namespace engine
