@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 namespace engine {
 
@@ -456,19 +457,44 @@ TextLayout LayoutText(FontRasterizer& font, std::string_view text, const TextSet
     result = LayoutAt(lay, s, std::max(1, s.fontSize)).layout;
   } else {
     // The largest size that fits without splitting a word; the smallest when none does.
+    // Widths grow about in step with the size, so the size the largest one suggests is
+    // tried first, then its neighbour; a halving search settles what that leaves open.
     int lo = std::max(1, std::min(s.minSize, s.maxSize)), hi = std::max(lo, s.maxSize);
+    std::map<int, Attempt> tried;
+    auto fits = [&](int size) {
+      auto it = tried.find(size);
+      if (it == tried.end()) it = tried.emplace(size, LayoutAt(lay, s, size)).first;
+      return it->second.layout.fits && !it->second.brokeWord;
+    };
     int best = lo;
-    while (lo <= hi) {
-      int mid = (lo + hi) / 2;
-      Attempt a = LayoutAt(lay, s, mid);
-      if (a.layout.fits && !a.brokeWord) {
-        best = mid;
-        lo = mid + 1;
-      } else {
-        hi = mid - 1;
+    if (fits(hi)) {
+      best = hi;
+    } else {
+      const TextLayout& largest = tried.at(hi).layout;
+      float ratio = 1;
+      if (largest.textSize.x > s.extents.x && largest.textSize.x > 0)
+        ratio = std::min(ratio, s.extents.x / largest.textSize.x);
+      if (largest.textSize.y > s.extents.y && largest.textSize.y > 0)
+        ratio = std::min(ratio, s.extents.y / largest.textSize.y);
+      int left = lo, right = hi - 1;  // sizes below `left` fit, sizes above `right` do not
+      auto probe = [&](int size) {
+        if (fits(size)) {
+          best = size;
+          left = size + 1;
+        } else {
+          right = size - 1;
+        }
+      };
+      if (left <= right) {
+        int guess = std::clamp(static_cast<int>(static_cast<float>(hi) * ratio), left, right);
+        probe(guess);
+        int next = best == guess ? guess + 1 : guess - 1;
+        if (next >= left && next <= right) probe(next);
       }
+      while (left <= right) probe((left + right) / 2);
     }
-    result = LayoutAt(lay, s, best).layout;
+    fits(best);
+    result = std::move(tried.at(best).layout);
   }
   result.links = std::move(links);
   return result;

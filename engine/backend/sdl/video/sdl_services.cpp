@@ -145,15 +145,24 @@ FontMetrics SdlFontRasterizer::Metrics(int pixelSize, FontStyle style) {
 
 float SdlFontRasterizer::MeasureAdvance(std::string_view utf8, int pixelSize, FontStyle style) {
   if (utf8.empty()) return 0;
+  // Layout measures the same words again and again (each size a best fit tries, each
+  // change of a label), and shaping a word loads every glyph of it.
+  std::string key = std::to_string(pixelSize) + (style == FontStyle::Bold ? "b:" : "n:") + std::string(utf8);
+  if (auto it = advances_.find(key); it != advances_.end()) return it->second;
   TTF_Font* f = Font(pixelSize, style);
   std::string s(utf8);
   int w = 0, h = 0;
+  float advance = 0;
   if (!f || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) {
     size_t chars = 0;
     for (unsigned char c : s) chars += (c & 0xC0) != 0x80;
-    return chars * pixelSize * 0.5f;
+    advance = chars * pixelSize * 0.5f;
+  } else {
+    advance = static_cast<float>(w);
   }
-  return static_cast<float>(w);
+  if (advances_.size() >= 16384) advances_.clear();
+  advances_.emplace(std::move(key), advance);
+  return advance;
 }
 
 TextRun SdlFontRasterizer::Rasterize(std::string_view utf8, int pixelSize, FontStyle style) {

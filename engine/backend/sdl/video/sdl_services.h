@@ -46,6 +46,7 @@ class SdlFontRasterizer : public FontRasterizer {
     uint64_t used;
   };
   std::unordered_map<std::string, Cached> cache_;
+  std::unordered_map<std::string, float> advances_;
   uint64_t tick_ = 0;
   bool warned_ = false;
 };
