@@ -33,6 +33,7 @@
 #include "screens/daily_path/daily_path_scene.h"
 #include "screens/game_list/game_buttons.h"
 #include "screens/screens.h"
+#include "screens/splash/splash_scene.h"
 
 namespace zentaly {
 namespace fs = std::filesystem;
@@ -151,29 +152,41 @@ int RunApp(const AppOptions& options) {
     engine::Screen::SetSize(1920, 1080);
     engine::InstallSdlServices(engine, true);
     engine::NullAudioDevice::Install(engine);
-  } else {
+  }
+  engine::DesktopOptions desktop;
+  desktop.fullscreen = options.fullscreen;
+  desktop.screenshotPath = options.screenshotPath;
+  desktop.maxFrames = options.frames;
+  engine::DesktopWindowPtr window;
+  if (!options.headless) {
+    // The manifest is read while the window opens; the first frame needs both.
+    engine::Catalogue& catalogue = engine::Catalogue::Get();
+    if (!catalogue.isOpen() && catalogue.dir().empty()) catalogue.ReadAhead(CatalogueDir());
+    // The splash's sounds, a screen's pictures: loads that come in bursts are spread over a
+    // few frames rather than holding one up.
+    catalogue.SetPollBudget(0.008);
     engine::http::PrepareTransfers();
     engine::InstallSdlServices(engine, false);
     // The sound output opens once the first frame is in the window (see below).
     engine::DeferredAudioDevice::Install(engine);
     engine::system::SetOpener(std::make_unique<engine::system::XdgOpener>());
+    window = engine::OpenDesktopWindow(desktop);
+    if (!window) return 1;
   }
   BuildApp(engine);
   engine.LoadScene(0);
-  if (!options.headless && engine::Settings::Instance().GetBool("timings", false))
-    std::printf("timing: catalogue open and templates registered %.3f s after launch\n",
-                engine::system::SecondsSinceProcessStart());
   if (options.headless) {
     engine::RunHeadless(engine, options.frames > 0 ? options.frames : 180);
     if (!options.screenshotPath.empty() && !engine::SaveScreenshotPng(options.screenshotPath)) return 1;
     return 0;
   }
+  // The splash's pictures are decoded on a few threads while the rest gets ready.
+  engine::Catalogue::Get().DecodeAhead(Zentaly::Screens::SplashScreenPictures());
+  if (engine::Settings::Instance().GetBool("timings", false))
+    std::printf("timing: catalogue open and templates registered %.3f s after launch\n",
+                engine::system::SecondsSinceProcessStart());
   if (std::string game = engine::Settings::Instance().Get("open-game", ""); !game.empty())
     OpenGameWhenReady(engine, game);
-  engine::DesktopOptions desktop;
-  desktop.fullscreen = options.fullscreen;
-  desktop.screenshotPath = options.screenshotPath;
-  desktop.maxFrames = options.frames;
   // Opening the sound output takes from a few to hundreds of milliseconds; it runs beside
   // the splash, which plays its first sound well after the first frame.
   auto* audio = dynamic_cast<engine::DeferredAudioDevice*>(engine::AudioDevice::TryCurrent());
@@ -190,7 +203,7 @@ int RunApp(const AppOptions& options) {
       return opened;
     });
   };
-  return engine::RunDesktop(engine, desktop);
+  return engine::RunDesktop(engine, desktop, std::move(window));
 }
 
 }  // namespace zentaly

@@ -1,5 +1,7 @@
 #include "engine/assets/catalogue.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -11,6 +13,7 @@
 #include "engine/platform/json_record.h"
 #include "engine/platform/settings.h"
 #include "engine/render/image_decoder.h"
+#include "engine/render/software_device.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -115,7 +118,9 @@ Catalogue::Catalogue(Engine& engine) : engine_(&engine), templates_(&TemplateReg
 Catalogue::~Catalogue() {
   engine_->RemoveHook(hook_);
   *aheadCancelled_ = true;
-  if (aheadWorker_.joinable()) aheadWorker_.join();
+  for (auto& worker : aheadWorkers_)
+    if (worker.joinable()) worker.join();
+  if (manifestAhead_.valid()) manifestAhead_.wait();
 }
 
 Catalogue& Catalogue::Get() {
@@ -139,6 +144,57 @@ std::filesystem::path Catalogue::DefaultDir() {
   return ec ? std::filesystem::path("catalogue") : exe.parent_path() / "catalogue";
 }
 
+Catalogue::Manifest Catalogue::ReadManifest(const std::filesystem::path& dir) {
+  Manifest m;
+  std::filesystem::path manifest = dir / "manifest.json";
+  std::string text;
+  if (!ReadFile(manifest, text)) {
+    m.failure = "Catalogue manifest missing: " + manifest.string();
+    return m;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::exception& e) {
+    m.failure = "Catalogue manifest is not valid JSON: " + manifest.string() + ": " + e.what();
+    return m;
+  }
+  if (!doc.is_object() || !doc.contains("version") || doc["version"] != 1) {
+    m.failure = "Catalogue manifest has no version 1: " + manifest.string();
+    return m;
+  }
+  auto list = doc.find("entries");
+  if (list == doc.end() || !list->is_array()) {
+    m.failure = "Catalogue manifest has no \"entries\" list: " + manifest.string();
+    return m;
+  }
+
+  // A bad entry is skipped with its own error, so one typo does not lose the whole catalogue.
+  for (size_t i = 0; i < list->size(); ++i) {
+    ResourceLocation loc;
+    std::string why;
+    if (!ParseEntry((*list)[i], dir, loc, why)) {
+      m.notes.push_back({true, "Catalogue manifest entry " + std::to_string(i) + " skipped: " + why});
+      continue;
+    }
+    if (m.byId.count(loc.id)) {
+      m.notes.push_back({false, "Catalogue manifest lists " + Quoted(loc.id) + " twice; the first one is used"});
+      continue;
+    }
+    size_t index = m.entries.size();
+    m.byId.emplace(loc.id, index);
+    m.byAddress.emplace(loc.address, index);  // a repeated address keeps the first
+    m.entries.push_back(std::move(loc));
+  }
+  return m;
+}
+
+void Catalogue::ReadAhead(const std::filesystem::path& dir) {
+  if (manifestAhead_.valid()) manifestAhead_.wait();
+  manifestAheadDir_ = dir;
+  manifestAhead_ = std::async(std::launch::async, &Catalogue::ReadManifest, dir);
+}
+
 bool Catalogue::Open(const std::filesystem::path& dir) {
   entries_.clear();
   byAddress_.clear();
@@ -151,43 +207,23 @@ bool Catalogue::Open(const std::filesystem::path& dir) {
   ++generation_;  // and handles of the old one must not release the new one's assets
   open_ = false;
   dir_ = dir;
-  auto fail = [this](std::string message) {
-    openError_ = std::move(message);
+  // What was read ahead is taken only for the same folder, and only once: a later open
+  // reads the manifest again (it may have been put right since).
+  std::optional<Manifest> ahead;
+  if (manifestAhead_.valid()) {
+    ahead = manifestAhead_.get();
+    if (manifestAheadDir_ != dir) ahead.reset();
+  }
+  Manifest m = ahead ? std::move(*ahead) : ReadManifest(dir);
+  for (const auto& [error, text] : m.notes) error ? log::Error(text) : log::Warning(text);
+  if (!m.failure.empty()) {
+    openError_ = std::move(m.failure);
     log::Error(openError_);
     return false;
-  };
-  std::filesystem::path manifest = dir / "manifest.json";
-  std::string text;
-  if (!ReadFile(manifest, text)) return fail("Catalogue manifest missing: " + manifest.string());
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    return fail("Catalogue manifest is not valid JSON: " + manifest.string() + ": " + e.what());
   }
-  if (!doc.is_object() || !doc.contains("version") || doc["version"] != 1)
-    return fail("Catalogue manifest has no version 1: " + manifest.string());
-  auto list = doc.find("entries");
-  if (list == doc.end() || !list->is_array())
-    return fail("Catalogue manifest has no \"entries\" list: " + manifest.string());
-
-  // A bad entry is skipped with its own error, so one typo does not lose the whole catalogue.
-  for (size_t i = 0; i < list->size(); ++i) {
-    ResourceLocation loc;
-    std::string why;
-    if (!ParseEntry((*list)[i], dir, loc, why)) {
-      log::Error("Catalogue manifest entry " + std::to_string(i) + " skipped: " + why);
-      continue;
-    }
-    if (byId_.count(loc.id)) {
-      log::Warning("Catalogue manifest lists " + Quoted(loc.id) + " twice; the first one is used");
-      continue;
-    }
-    size_t index = entries_.size();
-    byId_.emplace(loc.id, index);
-    byAddress_.emplace(loc.address, index);  // a repeated address keeps the first
-    entries_.push_back(std::move(loc));
-  }
+  entries_ = std::move(m.entries);
+  byId_ = std::move(m.byId);
+  byAddress_ = std::move(m.byAddress);
   open_ = true;
   openError_.clear();
   return true;
@@ -287,7 +323,18 @@ void Catalogue::Poll() {
   // waits for the next frame like any other.
   auto work = std::move(queue_);
   queue_.clear();
-  for (auto& w : work) w();
+  const auto start = std::chrono::steady_clock::now();
+  for (size_t i = 0; i < work.size(); ++i) {
+    work[i]();
+    // With a budget, what is left waits for the next frame, ahead of newer requests.
+    if (pollBudget_ > 0 && i + 1 < work.size() &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= pollBudget_) {
+      queue_.insert(queue_.begin(), std::make_move_iterator(work.begin() + static_cast<long>(i) + 1),
+                    std::make_move_iterator(work.end()));
+      engine_->RequestFrame();
+      return;
+    }
+  }
 }
 
 std::shared_ptr<void> Catalogue::Decode(Kind kind, const ResourceLocation& loc, std::string& error) {
@@ -378,24 +425,34 @@ void Catalogue::DecodeAhead(const std::vector<std::string>& addresses) {
     jobs.push_back(std::move(job));
   }
   if (jobs.empty()) return;
-  if (aheadWorker_.joinable()) aheadWorker_.join();
-  // The worker reads only its own copies and the decoder it holds; what it makes is handed
+  for (auto& worker : aheadWorkers_)
+    if (worker.joinable()) worker.join();
+  aheadWorkers_.clear();
+  // A few threads share the pictures: the screen that asked may wait for some of them.
+  // They read only their own copies and the decoder they hold; what they make is handed
   // over through the futures.
-  aheadWorker_ = std::thread([jobs = std::move(jobs), decoder, cancelled = aheadCancelled_]() mutable {
-    for (auto& job : jobs) {
-      std::shared_ptr<Sprite> sprite;
-      std::string bytes;
-      if (!*cancelled && ReadFile(job.loc.path, bytes)) {
-        auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-        if (auto texture = decoder->DecodeQuietly(span, job.loc.id)) {
-          sprite = Sprite::FromTexture(std::move(texture));
-          sprite->name = std::string(job.loc.stem());
+  auto shared = std::make_shared<std::vector<Job>>(std::move(jobs));
+  auto next = std::make_shared<std::atomic<size_t>>(0);
+  size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 4);
+  threads = std::min(threads, shared->size());
+  for (size_t t = 0; t < threads; ++t)
+    aheadWorkers_.emplace_back([shared, next, decoder, cancelled = aheadCancelled_] {
+      for (size_t i; (i = (*next)++) < shared->size();) {
+        Job& job = (*shared)[i];
+        std::shared_ptr<Sprite> sprite;
+        std::string bytes;
+        if (!*cancelled && ReadFile(job.loc.path, bytes)) {
+          auto span = std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+          if (auto texture = decoder->DecodeQuietly(span, job.loc.id)) {
+            SoftwareDevice::PrepareAhead(*texture);  // its first frame need not convert it
+            sprite = Sprite::FromTexture(std::move(texture));
+            sprite->name = std::string(job.loc.stem());
+          }
         }
+        job.done.set_value(std::move(sprite));
       }
-      job.done.set_value(std::move(sprite));
-    }
-    decoder->WorkerDone();
-  });
+      decoder->WorkerDone();
+    });
 }
 
 void Catalogue::Drop(const std::string& key) {

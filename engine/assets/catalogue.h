@@ -56,6 +56,9 @@ class Catalogue {
   // Reads the manifest of `dir`. A missing or broken manifest logs a clear error, leaves
   // the catalogue with no file entries and returns false; the reason is openError().
   bool Open(const std::filesystem::path& dir);
+  // Starts reading the manifest of `dir` on a worker thread; the next Open of that folder
+  // takes what it read (at start-up the window opens meanwhile).
+  void ReadAhead(const std::filesystem::path& dir);
   // The setting that names the catalogue folder (--catalogue-dir, ZENTALY_CATALOGUE_DIR).
   static constexpr std::string_view kDirSetting = "catalogue-dir";
   // That setting, else $ZENTALY_BUILD_DIR/catalogue (tests), else "catalogue" beside the program.
@@ -144,6 +147,10 @@ class Catalogue {
   // when it is asked for.
   void DecodeAhead(const std::vector<std::string>& addresses);
   size_t cachedCount() const { return cache_.size(); }
+  // At most about this much of a frame (seconds) goes to finishing loads; the rest finish
+  // on the following frames. 0, the default, finishes all of them at once (tests count
+  // frames); a window sets a budget, so that a burst of loads does not stall an animation.
+  void SetPollBudget(double seconds) { pollBudget_ = seconds; }
   int pendingCount() const { return static_cast<int>(queue_.size()); }
 
  private:
@@ -157,6 +164,15 @@ class Catalogue {
     std::string key;
     std::string error;  // empty on success
   };
+
+  // What a manifest holds, read without touching the catalogue (so on any thread).
+  struct Manifest {
+    std::vector<ResourceLocation> entries;
+    std::map<std::string, size_t, std::less<>> byAddress, byId;
+    std::string failure;                             // why nothing could be used
+    std::vector<std::pair<bool, std::string>> notes;  // entries skipped (errors) or repeated
+  };
+  static Manifest ReadManifest(const std::filesystem::path& dir);
 
   void Poll();
   void Enqueue(std::function<void()> work);
@@ -196,12 +212,15 @@ class Catalogue {
   std::map<std::string, std::shared_ptr<void>, std::less<>> pinned_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> standIns_;
   std::map<std::string, std::shared_future<std::shared_ptr<void>>, std::less<>> ahead_;
-  std::thread aheadWorker_;
+  std::vector<std::thread> aheadWorkers_;
+  std::future<Manifest> manifestAhead_;
+  std::filesystem::path manifestAheadDir_;
   std::shared_ptr<std::atomic<bool>> aheadCancelled_ = std::make_shared<std::atomic<bool>>(false);
   std::vector<std::function<void()>> queue_;
   std::vector<ResourceLocation> spriteEntries_;  // filled on the first swap by name
   std::map<std::string, std::shared_ptr<Sprite>, std::less<>> byName_;
   bool strict_ = false;
+  double pollBudget_ = 0;
   uint32_t generation_ = 0;  // of the manifest opened, part of every cache key
   std::vector<std::string> violations_;
 };

@@ -162,6 +162,34 @@ TEST_F(CatalogueFixture, BadEntriesAreSkippedOneByOne) {
   EXPECT_EQ(errors_.size(), 5u);
 }
 
+TEST_F(CatalogueFixture, AManifestReadAheadIsTakenOnlyByTheNextOpenOfItsFolder) {
+  auto manifest = [&](const char* id) {
+    Write("manifest.json", std::string(R"({"version":1,"entries":[
+      {"id":")") + id + R"(","labels":["L"],"type":"text","file":"A/a.txt"},
+      {"id":"A/bad","labels":["L"],"type":"movie","file":"A/bad.mp4"}]})");
+  };
+  manifest("A/first");
+  catalogue_->ReadAhead(dir_);
+  ASSERT_TRUE(catalogue_->Open(dir_));
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("L")), (std::vector<std::string>{"A/first"}));
+  EXPECT_EQ(errors_.size(), 1u) << "the skipped entry is reported by the open";
+  // A later open reads the folder again (it may have been put right since).
+  manifest("A/second");
+  ASSERT_TRUE(catalogue_->Open(dir_));
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("L")), (std::vector<std::string>{"A/second"}));
+
+  // What was read of another folder is not taken for this one.
+  catalogue_->ReadAhead(dir_ / "elsewhere");
+  ASSERT_TRUE(catalogue_->Open(dir_));
+  EXPECT_EQ(Ids(catalogue_->LoadResourceLocations("L")), (std::vector<std::string>{"A/second"}));
+  // And a folder without a manifest fails at the open, as it would without the read.
+  errors_.clear();
+  catalogue_->ReadAhead(dir_ / "elsewhere");
+  EXPECT_FALSE(catalogue_->Open(dir_ / "elsewhere"));
+  EXPECT_NE(catalogue_->openError().find("manifest missing"), std::string::npos) << catalogue_->openError();
+  EXPECT_EQ(errors_.size(), 1u);
+}
+
 TEST_F(CatalogueFixture, TheFolderComesFromTheSettingBeforeTheBuildFolder) {
   const char* build = std::getenv("ZENTALY_BUILD_DIR");
   Settings::Instance().Set(Catalogue::kDirSetting, "/srv/cat");
@@ -256,6 +284,35 @@ TEST_F(CatalogueFixture, LoadsCompleteOnALaterFrameNeverInsideTheCall) {
   EXPECT_EQ(holder.texts.size(), 1u);
   engine_.Step(1 / 60.f);
   EXPECT_EQ(holder.texts.size(), 2u);
+}
+
+TEST_F(CatalogueFixture, ABudgetSpreadsLoadsOverFramesInTheOrderAsked) {
+  OpenStandard();
+  std::vector<std::string> done;
+  auto ask = [&](const char* address) {
+    catalogue_->LoadTextAsync(address).Completed([&done, address](AsyncOperation<std::string>) {
+      done.push_back(address);
+    });
+  };
+  catalogue_->SetPollBudget(1e-9);  // spent by any one load
+  ask("Json/CategoryButtons");
+  ask("Levels");
+  ask("Data/broken");
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(done, (std::vector<std::string>{"Json/CategoryButtons"}));
+  ask("Data/deep");  // asked later: after those still waiting
+  engine_.Step(1 / 60.f);
+  engine_.Step(1 / 60.f);
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(done, (std::vector<std::string>{"Json/CategoryButtons", "Levels", "Data/broken", "Data/deep"}));
+
+  // Without a budget every load asked before the frame finishes in it.
+  catalogue_->SetPollBudget(0);
+  done.clear();
+  ask("Levels");
+  ask("Data/broken");
+  engine_.Step(1 / 60.f);
+  EXPECT_EQ(done.size(), 2u);
 }
 
 class Waiter : public Component {

@@ -53,6 +53,13 @@ const engine::Color kRetryGreen = engine::Color::Hex(0x4CAF50);
 
 }  // namespace
 
+const std::vector<std::string>& SplashScreenPictures() {
+  static const std::vector<std::string> pictures = {"UI/Splash/Logo",           "UI/Panels/Panel",
+                                                    "UI/Buttons/Rounded_Green", "UI/Panels/Dim",
+                                                    "UI/Panels/Dialog",         "UI/Buttons/Rounded_Orange"};
+  return pictures;
+}
+
 void BuildSplashScreenScene(engine::Scene&) {
   engine::Engine& e = engine::Engine::Current();
   // The services are made once per run; a reload of this scene finds them kept.

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -65,6 +67,7 @@ class SdlWindowDevice : public SoftwareDevice {
   SdlWindowDevice(SDL_Window* window, SDL_Renderer* renderer, int width, int height)
       : SoftwareDevice(width, height), window_(window), renderer_(renderer) {}
   ~SdlWindowDevice() override {
+    if (firstTouch_.joinable()) firstTouch_.join();
     if (texture_) SDL_DestroyTexture(texture_);
   }
   void EndFrame() override {
@@ -77,8 +80,17 @@ class SdlWindowDevice : public SoftwareDevice {
   }
   bool presented() const { return presented_; }
 
+  // The window surface's pages are first touched on a thread while the first frame is
+  // made (a fresh surface costs a fault per page); it is done before anything is sent.
+  void TouchSurfaceAside(SDL_Surface* surface) {
+    firstTouch_ = std::thread([pixels = surface->pixels, bytes = static_cast<size_t>(surface->pitch) * surface->h] {
+      std::memset(pixels, 0, bytes);
+    });
+  }
+
  private:
   void Present(const std::vector<DamageRect>& damage) {
+    if (firstTouch_.joinable()) firstTouch_.join();
     const uint8_t* px = framePixels();
     if (!px) return;
     // Damage is counted from the bottom row; the frame and the window count from the top.
@@ -142,6 +154,7 @@ class SdlWindowDevice : public SoftwareDevice {
   SDL_Texture* texture_ = nullptr;
   int texW_ = 0, texH_ = 0;
   bool presented_ = false;
+  std::thread firstTouch_;
 };
 
 // The engine service and the process default share one instance (one font cache).
@@ -400,14 +413,31 @@ static void ReturnFreedMemory() {
 #endif
 }
 
-int RunDesktop(Engine& engine, const DesktopOptions& options) {
+class DesktopWindow {
+ public:
+  ~DesktopWindow() {
+    device.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  int width = 0, height = 0;
+  std::shared_ptr<SdlWindowDevice> device;
+};
+
+void DesktopWindowDeleter::operator()(DesktopWindow* window) const { delete window; }
+
+DesktopWindowPtr OpenDesktopWindow(const DesktopOptions& options) {
   const bool timings = Settings::Instance().GetBool("timings", false);
   // The window surface is kept as plain memory; SDL is not to put a renderer behind it.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     log::Error(std::string("Could not open the display: ") + SDL_GetError());
-    return 1;
+    return nullptr;
   }
+  DesktopWindowPtr result(new DesktopWindow);
   // A full-screen request waits for the window manager's answer, a tenth of a second where
   // there is none (a kiosk, a virtual display). So a full-screen window opens borderless at
   // the display's size, which covers the display already, and asks to be full screen at the
@@ -422,9 +452,9 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
                        options.fullscreen ? 0 : SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window) {
     log::Error(std::string("Could not open the window: ") + SDL_GetError());
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
+    return nullptr;
   }
+  result->window = window;
   // "gpu" or "surface" force a way to the screen; otherwise the GPU where there is one.
   const std::string present = Settings::Instance().Get("present", "auto");
   SDL_Renderer* sdlRenderer = nullptr;
@@ -436,19 +466,33 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
       sdlRenderer = nullptr;
     }
   }
+  result->renderer = sdlRenderer;
   int w = options.width, h = options.height;
+  SDL_Surface* surface = nullptr;
   if (sdlRenderer) {
     SDL_GetRendererOutputSize(sdlRenderer, &w, &h);
-  } else if (SDL_Surface* surface = SDL_GetWindowSurface(window)) {
+  } else if ((surface = SDL_GetWindowSurface(window))) {
     w = surface->w, h = surface->h;
   } else {
     log::Error(std::string("Could not draw to the window: ") + SDL_GetError());
-    SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return 1;
+    return nullptr;
   }
+  result->width = w;
+  result->height = h;
+  result->device = std::make_shared<SdlWindowDevice>(window, sdlRenderer, w, h);
+  if (surface) result->device->TouchSurfaceAside(surface);
   log::Info(std::string("Presenting through ") + (sdlRenderer ? "the GPU renderer" : "the window surface"));
   if (timings) std::printf("timing: window open %.3f s after launch\n", system::SecondsSinceProcessStart());
+  return result;
+}
+
+int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopWindowPtr opened) {
+  const bool timings = Settings::Instance().GetBool("timings", false);
+  if (!opened) opened = OpenDesktopWindow(options);
+  if (!opened) return 1;
+  SDL_Window* window = opened->window;
+  SDL_Renderer* sdlRenderer = opened->renderer;
+  int w = opened->width, h = opened->height;
   auto outputSize = [&](int& ow, int& oh) {
     if (sdlRenderer)
       SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
@@ -456,7 +500,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
       SDL_GetWindowSize(window, &ow, &oh);
   };
   Screen::SetSize(w, h);
-  auto device = std::make_shared<SdlWindowDevice>(window, sdlRenderer, w, h);
+  std::shared_ptr<SdlWindowDevice> device = std::move(opened->device);
   Renderer& renderer = Renderer::Install(engine, device);
   renderer.drawEveryFrame = true;
 
@@ -561,7 +605,16 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
     constexpr double kFullscreenWait = 0.1;
     if (fullscreenDue && firstShown && wait - minFrame >= kFullscreenWait) {
       fullscreenDue = false;
+      Uint64 requested = SDL_GetPerformanceCounter();
       SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+      // The request makes SDL set up a new window surface. Sent the frame now, while the
+      // screen is still, the new surface's first filling does not hold up a later frame
+      // (the next screen's first one, at the least).
+      device->PresentAll();
+      // The time it took passes like a sleep: the next frame steps one frame's time.
+      double spent = seconds(requested, SDL_GetPerformanceCounter());
+      engine.PassIdleTime(spent);
+      last += static_cast<Uint64>(spent * static_cast<double>(freq));
       continue;
     }
     // Bounded, so work that no subsystem announced is still looked at now and then.
@@ -578,9 +631,7 @@ int RunDesktop(Engine& engine, const DesktopOptions& options) {
   if (!options.screenshotPath.empty()) SaveScreenshotPng(options.screenshotPath);
   renderer.SetDevice(nullptr);
   device.reset();
-  if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
-  SDL_DestroyWindow(window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  opened.reset();
   return 0;
 }
 

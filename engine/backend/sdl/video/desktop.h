@@ -55,10 +55,20 @@ struct FramePacing {
 // input in the last second keep the full rate.
 double MinFrameSeconds(const FramePacing& pacing);
 
-// Opens the window and runs the frame loop: events into Input, Screen size from the
-// window, Engine::Step from the real clock (at most Engine::targetFrameRate frames a
-// second), drawing through the Renderer. Returns the exit code when the window closes.
-int RunDesktop(Engine& engine, const DesktopOptions& options);
+// A window opened ahead of the frame loop, so that the app loads while it opens.
+class DesktopWindow;
+struct DesktopWindowDeleter {
+  void operator()(DesktopWindow* window) const;
+};
+using DesktopWindowPtr = std::unique_ptr<DesktopWindow, DesktopWindowDeleter>;
+// Null (the reason logged) when the display or the window cannot be opened.
+DesktopWindowPtr OpenDesktopWindow(const DesktopOptions& options);
+
+// Runs the frame loop in `window` (opened here when null): events into Input, Screen
+// size from the window, Engine::Step from the real clock (at most
+// Engine::targetFrameRate frames a second), drawing through the Renderer. Returns the
+// exit code when the window closes.
+int RunDesktop(Engine& engine, const DesktopOptions& options, DesktopWindowPtr window = nullptr);
 
 // Whether a window can be opened (a display is there); without one the app runs headless.
 bool HasDisplay();
