@@ -290,6 +290,8 @@ class EventPump {
 }  // namespace
 
 void InstallSdlServices(Engine& engine, bool headless) {
+  // The picture decoders start here, once: pictures are decoded on several threads later.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   ImageDecoder::SetDefault(std::make_shared<SdlImageDecoder>());
   FontRasterizer::SetDefault(SharedFontInstance());
   engine.SetService<ImageDecoder>(std::make_unique<SdlImageDecoder>());
@@ -376,13 +378,16 @@ double MinFrameSeconds(const FramePacing& p) {
   constexpr double kSlowPixelsPerSecond = 120;  // a 384 px card crosses the screen in 16 s
   constexpr double kCreepPixelsPerSecond = 40;  // a 5% pulse of a card over a second
   constexpr double kAfterInput = 1.0;           // the answer to a touch plays at full rate
-  constexpr double kAmbientFrame = 1.0 / 30.0, kCreepFrame = 1.0 / 15.0;
+  constexpr double kAmbientFrame = 1.0 / 30.0, kCreepFrame = 1.0 / 15.0, kSlowestCreepFrame = 1.0 / 8.0;
   const bool slow =
       p.changed && std::isfinite(p.motion) && p.delta > 0 && p.motion / p.delta < kSlowPixelsPerSecond;
   if (!slow || p.pointerHeld || p.sinceInput < kAfterInput) return frame;
   // A fade or tint does not move (motion 0) and keeps the half rate: its steps show in colour.
-  const bool creeping = p.motion > 0 && p.motion / p.delta < kCreepPixelsPerSecond;
-  return std::max(frame, creeping ? kCreepFrame : kAmbientFrame);
+  const double speed = p.motion / p.delta;
+  if (p.motion <= 0 || speed >= kCreepPixelsPerSecond) return std::max(frame, kAmbientFrame);
+  // A creeping move steps about a pixel at a time: where a pulse turns and barely moves,
+  // its frames come further apart.
+  return std::max(frame, std::clamp(1.0 / speed, kCreepFrame, kSlowestCreepFrame));
 }
 
 // A touch, a click, a key: what the child does (the system's own events do not count).

@@ -51,7 +51,8 @@ struct FramePacing {
 // is longer. Slow changes that nobody is touching (a bobbing character, a fade) are drawn
 // at half the rate: steps of a few pixels at 30 Hz look as smooth there, and each costs the
 // rasterising of its whole region. A creeping move (a hint's gentle pulse, under a pixel a
-// frame at 60 Hz) is drawn at a quarter. Anything fast, new draws, a finger on the screen or
+// frame at 60 Hz) is drawn at a quarter, or down to 8 Hz where it barely moves (so that
+// each step is about a pixel). Anything fast, new draws, a finger on the screen or
 // input in the last second keep the full rate.
 double MinFrameSeconds(const FramePacing& pacing);
 

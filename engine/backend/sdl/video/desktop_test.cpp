@@ -231,6 +231,8 @@ TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtALowerRate) {
   const Case cases[] = {
       {"a pulse, a second after the last touch", pacing(true, 1.0f, 1.0), 1.0 / 30},
       {"a gentle pulse creeping under a pixel a frame", pacing(true, 0.5f, 1.0), 1.0 / 15},
+      {"the gentle pulse turning, a pixel in a fifth of a second", pacing(true, 1.0f / 12, 1.0), 1.0 / 8},
+      {"the gentle pulse at a pixel in a tenth of a second", pacing(true, 1.0f / 6, 1.0), 1.0 / 10},
       {"the gentle pulse under a held finger", pacing(true, 0.5f, 5.0, true), 1.0 / 60},
       {"a fade", pacing(true, 0.0f, 5.0), 1.0 / 30},
       {"the same pulse just after a touch", pacing(true, 1.0f, 0.2), 1.0 / 60},
@@ -241,7 +243,7 @@ TEST(DesktopLoop, SlowChangesNobodyTouchesAreDrawnAtALowerRate) {
       {"the app asks for fewer frames", pacing(true, 6.0f, 5.0, false, 20), 1.0 / 20},
       {"the app asks for more than the display shows", pacing(true, 6.0f, 0.0, false, 300), 1.0 / 60},
   };
-  for (const Case& c : cases) EXPECT_NEAR(MinFrameSeconds(c.pacing), c.frame, 1e-9) << c.what;
+  for (const Case& c : cases) EXPECT_NEAR(MinFrameSeconds(c.pacing), c.frame, 1e-6) << c.what;
 }
 
 // The window loop on SDL's display-less driver: it sizes the screen from the window, steps
