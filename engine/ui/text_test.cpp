@@ -131,6 +131,20 @@ TEST(TextLayoutTest, BestFitTakesTheLargestSizeThatFitsWithoutSplittingWords) {
   EXPECT_EQ(LayoutText(font, std::string(200, 'x'), s).fontSize, 10);
   // A short word grows to the maximum.
   EXPECT_EQ(LayoutText(font, "hi", s).fontSize, 40);
+
+  // Wrapped lines: the largest attempt's overflow suggests a size, and the search goes on
+  // from there to the largest that fits, however far off the suggestion was.
+  s.horizontalOverflow = HorizontalWrapMode::Wrap;
+  struct Case {
+    float height;
+    int size;
+  };
+  for (const Case& c : {Case{60, 30},    // two lines of two words, as suggested
+                        Case{45, 22},    // two lines of three and one
+                        Case{30, 21}}) { // all on one line: well above the suggested 15
+    s.extents = {200, c.height};
+    EXPECT_EQ(LayoutText(font, "aaaa bbbb cccc dddd", s).fontSize, c.size) << c.height;
+  }
 }
 
 class TextComponentTest : public UiTest {
