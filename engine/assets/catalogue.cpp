@@ -120,7 +120,6 @@ Catalogue::~Catalogue() {
   *aheadCancelled_ = true;
   for (auto& worker : aheadWorkers_)
     if (worker.joinable()) worker.join();
-  if (manifestAhead_.valid()) manifestAhead_.wait();
 }
 
 Catalogue& Catalogue::Get() {
@@ -190,7 +189,6 @@ Catalogue::Manifest Catalogue::ReadManifest(const std::filesystem::path& dir) {
 }
 
 void Catalogue::ReadAhead(const std::filesystem::path& dir) {
-  if (manifestAhead_.valid()) manifestAhead_.wait();
   manifestAheadDir_ = dir;
   manifestAhead_ = std::async(std::launch::async, &Catalogue::ReadManifest, dir);
 }

@@ -671,23 +671,20 @@ void SoftwareDevice::PrepareAhead(Texture& texture) {
 std::shared_ptr<const SoftwareDevice::TexEntry> SoftwareDevice::Entry(const Texture& t) {
   auto& slot = cache_[t.id()];
   if (!slot || slot->version != t.version()) {
-    if (auto ahead = std::static_pointer_cast<TexEntry>(t.TakeDrawingCopy())) {
-      ahead->bilinear = t.filterMode == FilterMode::Bilinear;
-      ahead->lastFrame = frameNo_;
-      slot = std::move(ahead);
-      return slot;
+    auto e = std::static_pointer_cast<TexEntry>(t.TakeDrawingCopy());
+    if (!e) {
+      e = std::make_shared<TexEntry>();
+      e->version = t.version();
+      // Converting the pictures of a screen just opened is most of its first frame: large
+      // pictures that do not change wait for EndFrame, where they are converted side by
+      // side. A changing one (video) is converted now, from the pixels of this draw.
+      constexpr long kDeferredTexels = 128 * 128;
+      if (!workers_.empty() && t.version() <= 3 && static_cast<long>(t.width()) * t.height() >= kDeferredTexels)
+        unconverted_.push_back({e, &t});
+      else
+        Convert(*e, t);
     }
-    auto e = std::make_shared<TexEntry>();
-    e->version = t.version();
     e->bilinear = t.filterMode == FilterMode::Bilinear;
-    // Converting the pictures of a screen just opened is most of its first frame: large
-    // pictures that do not change wait for EndFrame, where they are converted side by
-    // side. A changing one (video) is converted now, from the pixels of this draw.
-    constexpr long kDeferredTexels = 128 * 128;
-    if (!workers_.empty() && t.version() <= 3 && static_cast<long>(t.width()) * t.height() >= kDeferredTexels)
-      unconverted_.push_back({e, &t});
-    else
-      Convert(*e, t);
     slot = std::move(e);
   }
   slot->lastFrame = frameNo_;

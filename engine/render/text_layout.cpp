@@ -493,7 +493,7 @@ TextLayout LayoutText(FontRasterizer& font, std::string_view text, const TextSet
       }
       while (left <= right) probe((left + right) / 2);
     }
-    fits(best);
+    fits(best);  // laid out already, unless nothing fits and the smallest was never tried
     result = std::move(tried.at(best).layout);
   }
   result.links = std::move(links);

@@ -16,6 +16,11 @@ namespace engine {
 
 namespace {
 
+// A piece of text at one size and style, as the caches know it.
+std::string RunKey(std::string_view utf8, int pixelSize, FontStyle style) {
+  return std::to_string(pixelSize) + (style == FontStyle::Bold ? "b:" : "n:") + std::string(utf8);
+}
+
 std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, const std::string& name, bool quiet = false) {
   if (!surface) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -147,7 +152,7 @@ float SdlFontRasterizer::MeasureAdvance(std::string_view utf8, int pixelSize, Fo
   if (utf8.empty()) return 0;
   // Layout measures the same words again and again (each size a best fit tries, each
   // change of a label), and shaping a word loads every glyph of it.
-  std::string key = std::to_string(pixelSize) + (style == FontStyle::Bold ? "b:" : "n:") + std::string(utf8);
+  std::string key = RunKey(utf8, pixelSize, style);
   if (auto it = advances_.find(key); it != advances_.end()) return it->second;
   TTF_Font* f = Font(pixelSize, style);
   std::string s(utf8);
@@ -166,7 +171,7 @@ float SdlFontRasterizer::MeasureAdvance(std::string_view utf8, int pixelSize, Fo
 }
 
 TextRun SdlFontRasterizer::Rasterize(std::string_view utf8, int pixelSize, FontStyle style) {
-  std::string key = std::to_string(pixelSize) + (style == FontStyle::Bold ? "b:" : "n:") + std::string(utf8);
+  std::string key = RunKey(utf8, pixelSize, style);
   ++tick_;
   if (auto it = cache_.find(key); it != cache_.end()) {
     it->second.used = tick_;
