@@ -165,6 +165,9 @@ engine::Object& BuildAppServices(engine::Object* parent) {
                                   UiSprite("UI/Buttons/Rounded_Green"), engine::Color::White(), "OK");
   auto& negative = Ui::MakeButton(box, "NegativeButton", {0.5f, 0}, {230, 110}, {380, 130},
                                   UiSprite("UI/Buttons/Rounded_Orange"), engine::Color::White(), "Cancel");
+  // Hidden from the start: the first frame is drawn before the handler's Start hides them.
+  box.SetActive(false);
+  dialogBg.SetActive(false);
   auto& dialog = dialogCanvas.AddComponent<MainApp::Dialog::DialogHandler>();
   dialog.dialogPanel = box.handle();
   dialog.backgroundPanel = dialogBg.handle();

@@ -40,7 +40,7 @@ class SplashTest : public Zentaly::Testing::AppTest {
 TEST_F(SplashTest, TheFirstDrawnFrameShowsNoneOfTheHiddenPanels) {
   // One frame has run: the scene was built and drawn, and no Start has hidden anything yet.
   ASSERT_EQ(app().engine().frameCount(), 1u);
-  for (const char* panel : {"RetryPanel", "ObbDownloadPanel", "LoadingPanel"})
+  for (const char* panel : {"RetryPanel", "ObbDownloadPanel", "LoadingPanel", "DialogPanel"})
     EXPECT_EQ(app().Find(panel), nullptr) << panel << " is drawn in the first frame";
   EXPECT_NE(app().Find("Logo"), nullptr);
 }
